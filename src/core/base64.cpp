@@ -1,0 +1,130 @@
+#include "core/base64.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/cipher_error.h"
+
+namespace cutline {
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Decoding table: 0-63 for the alphabet, then the special classes.
+constexpr uint8_t kSpace = 64;
+constexpr uint8_t kPad = 65;
+constexpr uint8_t kInvalid = 255;
+
+constexpr std::array<uint8_t, 256> MakeDecodeTable() {
+  std::array<uint8_t, 256> table{};
+  for (auto& entry : table) entry = kInvalid;
+  for (uint8_t i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = i;
+  for (unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v'}) table[c] = kSpace;
+  table['='] = kPad;
+  return table;
+}
+
+constexpr std::array<uint8_t, 256> kDecode = MakeDecodeTable();
+
+[[noreturn]] void Fail(std::string_view why, size_t position) {
+  throw CipherError("not valid Base64: " + std::string(why) + " at position " +
+                    std::to_string(position));
+}
+
+}  // namespace
+
+std::string Base64::Encode(std::string_view bytes) {
+  std::string out((bytes.size() + 2) / 3 * 4, '\0');
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* o = out.data();
+  size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    uint32_t v = (uint32_t{in[i]} << 16) | (uint32_t{in[i + 1]} << 8) | in[i + 2];
+    *o++ = kAlphabet[v >> 18];
+    *o++ = kAlphabet[(v >> 12) & 63];
+    *o++ = kAlphabet[(v >> 6) & 63];
+    *o++ = kAlphabet[v & 63];
+  }
+  size_t rest = bytes.size() - i;
+  if (rest > 0) {
+    uint32_t v = uint32_t{in[i]} << 16;
+    if (rest == 2) v |= uint32_t{in[i + 1]} << 8;
+    *o++ = kAlphabet[v >> 18];
+    *o++ = kAlphabet[(v >> 12) & 63];
+    *o++ = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    *o++ = '=';
+  }
+  return out;
+}
+
+std::string Base64::Decode(std::string_view text, size_t spareCapacity) {
+  std::string out;
+  out.reserve(text.size() / 4 * 3 + spareCapacity);
+  out.resize(text.size() / 4 * 3);
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+
+  uint32_t acc = 0;
+  int pending = 0;  // sextets held in acc
+  size_t i = 0;
+  while (i < size) {
+    // Fast path: four alphabet characters on a quantum boundary.
+    if (pending == 0 && i + 4 <= size) {
+      uint32_t a = kDecode[in[i]], b = kDecode[in[i + 1]], c = kDecode[in[i + 2]],
+               d = kDecode[in[i + 3]];
+      if ((a | b | c | d) < 64) {
+        uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
+        *o++ = static_cast<unsigned char>(v >> 16);
+        *o++ = static_cast<unsigned char>(v >> 8);
+        *o++ = static_cast<unsigned char>(v);
+        i += 4;
+        continue;
+      }
+    }
+    uint8_t value = kDecode[in[i]];
+    if (value == kSpace) {
+      ++i;
+      continue;
+    }
+    if (value == kPad) break;
+    if (value == kInvalid) Fail("unexpected character", i);
+    acc = (acc << 6) | value;
+    ++i;
+    if (++pending == 4) {
+      *o++ = static_cast<unsigned char>(acc >> 16);
+      *o++ = static_cast<unsigned char>(acc >> 8);
+      *o++ = static_cast<unsigned char>(acc);
+      acc = 0;
+      pending = 0;
+    }
+  }
+
+  if (i < size) {
+    // Padding: one "=" after three sextets, two after two; then only white space.
+    size_t padAt = i;
+    int pads = 0;
+    for (; i < size; ++i) {
+      uint8_t value = kDecode[in[i]];
+      if (value == kPad) {
+        ++pads;
+      } else if (value != kSpace) {
+        Fail("data after padding", i);
+      }
+    }
+    if (pending < 2 || pending + pads != 4) Fail("wrong padding", padAt);
+    if (pending == 2) {
+      *o++ = static_cast<unsigned char>(acc >> 4);
+    } else {
+      *o++ = static_cast<unsigned char>(acc >> 10);
+      *o++ = static_cast<unsigned char>(acc >> 2);
+    }
+  } else if (pending != 0) {
+    Fail("missing padding", size);
+  }
+  out.resize(static_cast<size_t>(o - reinterpret_cast<unsigned char*>(out.data())));
+  return out;
+}
+
+}  // namespace cutline
