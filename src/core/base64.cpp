@@ -28,8 +28,8 @@ constexpr std::array<uint8_t, 256> MakeDecodeTable() {
 constexpr std::array<uint8_t, 256> kDecode = MakeDecodeTable();
 
 [[noreturn]] void Fail(std::string_view why, size_t position) {
-  throw CipherError("not valid Base64: " + std::string(why) + " at position " +
-                    std::to_string(position));
+  throw CipherError(CipherStep::Base64, "not valid Base64: " + std::string(why) + " at position " +
+                                            std::to_string(position));
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 std::string RunCipher(bool encrypt, std::string_view input, std::string_view passphrase,
                       size_t spare, const char* finalError) {
   if (input.size() > static_cast<size_t>(INT_MAX) - kBlock) {
-    throw CipherError("text too large to encipher");
+    throw CipherError(CipherStep::Decipher, "text too large to encipher");
   }
   Context context(EVP_CIPHER_CTX_new());
   KeyMaterial key = DeriveKey(passphrase);
   if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(),
                                     key.data(), encrypt ? 1 : 0) != 1) {
-    throw CipherError("cipher could not be set up");
+    throw CipherError(CipherStep::Decipher, "cipher could not be set up");
   }
   OPENSSL_cleanse(key.data(), key.size());
 
@@ -52,10 +52,11 @@ std::string RunCipher(bool encrypt, std::string_view input, std::string_view pas
   if (EVP_CipherUpdate(context.get(), o, &written,
                        reinterpret_cast<const unsigned char*>(input.data()),
                        static_cast<int>(input.size())) != 1) {
-    throw CipherError("cipher failed");
+    throw CipherError(CipherStep::Decipher, "cipher failed");
   }
   int last = 0;
-  if (EVP_CipherFinal_ex(context.get(), o + written, &last) != 1) throw CipherError(finalError);
+  if (EVP_CipherFinal_ex(context.get(), o + written, &last) != 1)
+    throw CipherError(CipherStep::Decipher, finalError);
   out.resize(static_cast<size_t>(written + last));
   return out;
 }
@@ -69,8 +70,9 @@ std::string Utility::Encrypt(std::string_view textToEncrypt, std::string_view ke
 std::string Utility::Decrypt(std::string_view textToDecrypt, std::string_view key) {
   std::string cipherText = Base64::Decode(textToDecrypt);
   if (cipherText.empty() || cipherText.size() % kBlock != 0) {
-    throw CipherError("not whole cipher blocks (" + std::to_string(cipherText.size()) +
-                      " bytes; truncated text?)");
+    throw CipherError(CipherStep::Decipher, "not whole cipher blocks (" +
+                                                std::to_string(cipherText.size()) +
+                                                " bytes; truncated text?)");
   }
   return RunCipher(false, cipherText, key, kDecryptSlack, "bad padding (wrong passphrase?)");
 }

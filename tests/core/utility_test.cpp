@@ -71,15 +71,20 @@ TEST(UtilityCipher, FailuresNameTheStep) {
     std::string_view text;
     std::string_view key;
     std::string_view expected;
+    CipherStep step;
   };
   const Case cases[] = {
-      {"J6Rejhv*+HsBZz0/6HGeOA==", kPassphrase, "not valid Base64"},
-      {"J6RejhvP+HsBZz0/6HGeOA", kPassphrase, "not valid Base64"},        // padding missing
-      {"J6RejhvP+HsBZz0/6HGeOA=", kPassphrase, "not valid Base64"},       // one "=" short
-      {"J6RejhvP+HsBZz0/6HGeOA==QQ==", kPassphrase, "not valid Base64"},  // data after padding
-      {"", kPassphrase, "not whole cipher blocks"},
-      {"QUJD", kPassphrase, "not whole cipher blocks"},
-      {"J6RejhvP+HsBZz0/6HGeOA==", "another passphrase", "bad padding (wrong passphrase?)"},
+      {"J6Rejhv*+HsBZz0/6HGeOA==", kPassphrase, "not valid Base64", CipherStep::Base64},
+      {"J6RejhvP+HsBZz0/6HGeOA", kPassphrase, "not valid Base64",
+       CipherStep::Base64},  // padding missing
+      {"J6RejhvP+HsBZz0/6HGeOA=", kPassphrase, "not valid Base64",
+       CipherStep::Base64},  // one "=" short
+      {"J6RejhvP+HsBZz0/6HGeOA==QQ==", kPassphrase, "not valid Base64",
+       CipherStep::Base64},  // data after padding
+      {"", kPassphrase, "not whole cipher blocks", CipherStep::Decipher},
+      {"QUJD", kPassphrase, "not whole cipher blocks", CipherStep::Decipher},
+      {"J6RejhvP+HsBZz0/6HGeOA==", "another passphrase", "bad padding (wrong passphrase?)",
+       CipherStep::Decipher},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text));
@@ -88,6 +93,7 @@ TEST(UtilityCipher, FailuresNameTheStep) {
       ADD_FAILURE() << "no error";
     } catch (const CipherError& error) {
       EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+      EXPECT_EQ(error.step(), c.step);
       EXPECT_EQ(std::string(error.what()).find(c.key), std::string::npos) << "leaks the key";
     }
   }
