@@ -1,0 +1,91 @@
+#include "content/content_loader.h"
+
+#include "content/json_syntax.h"
+#include "content/record_mapping.h"
+#include "core/base64.h"
+#include "core/utility.h"
+#include "platform/resource_folder.h"
+
+namespace cutline {
+
+struct ContentLoader::Parser {
+  simdjson::dom::parser parser;
+};
+
+ContentLoader::ContentLoader(const ResourceFolder& folder, std::string passphrase)
+    : folder_(folder), passphrase_(std::move(passphrase)), parser_(std::make_unique<Parser>()) {}
+
+ContentLoader::~ContentLoader() = default;
+
+std::string ContentLoader::ReadResource(const std::string& path) const {
+  auto bytes = folder_.Read(path);
+  if (!bytes) throw ContentLoadError(path, LoadStep::Read, "cannot read " + folder_.Describe(path));
+  return std::move(*bytes);
+}
+
+std::string ContentLoader::Decipher(std::string_view name) const {
+  std::string path = TextPath(name);
+  std::string cipherText = ReadResource(path);
+  try {
+    return Utility::Decrypt(cipherText, passphrase_);
+  } catch (const CipherError& error) {
+    // Decrypt does both steps; tell them apart only on this failure path.
+    try {
+      Base64::Decode(cipherText);
+    } catch (const CipherError& base64) {
+      throw ContentLoadError(path, LoadStep::Base64, base64.what());
+    }
+    throw ContentLoadError(path, LoadStep::Decipher, error.what());
+  }
+}
+
+template <class Record>
+Record ContentLoader::Parse(std::string text, std::string_view resource) {
+  size_t size = text.size();
+  // The parser reads a little past the end; give it the room in place.
+  if (text.capacity() < size + simdjson::SIMDJSON_PADDING) {
+    text.reserve(size + simdjson::SIMDJSON_PADDING);
+  }
+  simdjson::dom::element root;
+  auto error = parser_->parser.parse(text.data(), size, false).get(root);
+  if (error != simdjson::SUCCESS) {
+    auto syntax = FindJsonSyntaxError(text);
+    throw ContentLoadError(std::string(resource), LoadStep::Json,
+                           syntax ? syntax->Describe() : simdjson::error_message(error));
+  }
+  Record record;
+  try {
+    RecordReader::Read(root, record);
+  } catch (const MappingError& mapping) {
+    throw ContentLoadError(std::string(resource), LoadStep::Mapping, mapping.Describe());
+  }
+  return record;
+}
+
+template <class Record>
+Record ContentLoader::Load(std::string_view name) {
+  return Parse<Record>(Decipher(name), TextPath(name));
+}
+
+template <class Record>
+Record ContentLoader::LoadSheet(std::string_view name) {
+  std::string path = SheetPath(name);
+  return Parse<Record>(ReadResource(path), path);
+}
+
+#define CUTLINE_CONTENT_RECORD(Record)                                \
+  template Record ContentLoader::Load<Record>(std::string_view);      \
+  template Record ContentLoader::LoadSheet<Record>(std::string_view); \
+  template Record ContentLoader::Parse<Record>(std::string, std::string_view);
+
+CUTLINE_CONTENT_RECORD(LocalizedTableList)
+CUTLINE_CONTENT_RECORD(Chapter)
+CUTLINE_CONTENT_RECORD(ItemList)
+CUTLINE_CONTENT_RECORD(EvidenceList)
+CUTLINE_CONTENT_RECORD(TabletContentList)
+CUTLINE_CONTENT_RECORD(LocalizedImageData)
+CUTLINE_CONTENT_RECORD(CharacterData)
+
+#undef CUTLINE_CONTENT_RECORD
+
+}  // namespace cutline
