@@ -21,7 +21,7 @@ struct Definition {
 
 // Every setting of the game. A subsystem that needs a new one adds a line.
 constexpr Definition kDefinitions[] = {
-    {"passphrase", "pelmarq604718", true},
+    {"passphrase", Settings::kDefaultPassphrase, true},
     {"ad_sdk_key", "", true},
     {"interstitial_ad_unit_id", ""},
     {"rewarded_ad_unit_id", ""},

@@ -32,6 +32,7 @@ class Settings {
  public:
   static constexpr std::string_view kFileName = "settings.json";
   static constexpr std::string_view kEnvironmentPrefix = "CUTLINE_";
+  static constexpr std::string_view kDefaultPassphrase = "pelmarq604718";
 
   // Every setting at its default.
   Settings();
