@@ -24,4 +24,22 @@ ContentLoadError::ContentLoadError(std::string resource, LoadStep step, const st
       step_(step),
       detail_(detail) {}
 
+namespace {
+
+std::string Place(const std::string& record, const std::string& member) {
+  if (record.empty()) return member;
+  return member.empty() ? record : record + "." + member;
+}
+
+}  // namespace
+
+ContentLoadError::ContentLoadError(std::string resource, std::string record, std::string member,
+                                   const std::string& detail)
+    : std::runtime_error(resource + ": mapping: " + Place(record, member) + ": " + detail),
+      resource_(std::move(resource)),
+      step_(LoadStep::Mapping),
+      detail_(detail),
+      record_(std::move(record)),
+      member_(std::move(member)) {}
+
 }  // namespace cutline

@@ -1,8 +1,7 @@
 #include "content/content_loader.h"
 
-#include "content/json_syntax.h"
 #include "content/record_mapping.h"
-#include "core/base64.h"
+#include "core/json_syntax.h"
 #include "core/utility.h"
 #include "platform/resource_folder.h"
 
@@ -29,13 +28,9 @@ std::string ContentLoader::Decipher(std::string_view name) const {
   try {
     return Utility::Decrypt(cipherText, passphrase_);
   } catch (const CipherError& error) {
-    // Decrypt does both steps; tell them apart only on this failure path.
-    try {
-      Base64::Decode(cipherText);
-    } catch (const CipherError& base64) {
-      throw ContentLoadError(path, LoadStep::Base64, base64.what());
-    }
-    throw ContentLoadError(path, LoadStep::Decipher, error.what());
+    throw ContentLoadError(
+        path, error.step() == CipherStep::Base64 ? LoadStep::Base64 : LoadStep::Decipher,
+        error.what());
   }
 }
 
@@ -49,15 +44,20 @@ Record ContentLoader::Parse(std::string text, std::string_view resource) {
   simdjson::dom::element root;
   auto error = parser_->parser.parse(text.data(), size, false).get(root);
   if (error != simdjson::SUCCESS) {
-    auto syntax = FindJsonSyntaxError(text);
-    throw ContentLoadError(std::string(resource), LoadStep::Json,
-                           syntax ? syntax->Describe() : simdjson::error_message(error));
+    // The fast parser says what but not where; the checker finds the place.
+    std::string detail = simdjson::error_message(error);
+    if (auto syntax = JsonSyntax::FindError(std::string_view(text.data(), size))) {
+      detail = "line " + std::to_string(syntax->line) + ", column " +
+               std::to_string(syntax->column) + ": " + syntax->message;
+    }
+    throw ContentLoadError(std::string(resource), LoadStep::Json, detail);
   }
   Record record;
   try {
     RecordReader::Read(root, record);
   } catch (const MappingError& mapping) {
-    throw ContentLoadError(std::string(resource), LoadStep::Mapping, mapping.Describe());
+    throw ContentLoadError(std::string(resource), mapping.Record(), mapping.Member(),
+                           mapping.what());
   }
   return record;
 }

@@ -34,11 +34,6 @@ std::string MappingError::Member() const {
   return !parts_.empty() && !IsPosition(parts_.back()) ? parts_.back() : std::string();
 }
 
-std::string MappingError::Describe() const {
-  std::string path = Join(parts_, parts_.size());
-  return path.empty() ? what() : path + ": " + what();
-}
-
 MappingError RecordReader::WrongType(simdjson::dom::element value, std::string_view expected) {
   std::string found;
   switch (value.type()) {

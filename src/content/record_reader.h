@@ -24,8 +24,6 @@ class MappingError : public std::runtime_error {
   // empty when the wrong value is a whole list element.
   std::string Record() const;
   std::string Member() const;
-  // "cutList[14].index: expected a 32-bit integer, found a string"
-  std::string Describe() const;
 
  private:
   std::vector<std::string> parts_;  // outermost first

@@ -24,6 +24,13 @@ void TableHandler::Init(const ResourceFolder& folder, std::string_view passphras
   *this = std::move(loaded);
 }
 
+std::vector<std::string> TableHandler::TextResourceNames() {
+  std::vector<std::string> names{"localized"};
+  for (int n = 1; n <= kChapterCount; ++n) names.push_back("chapter" + std::to_string(n));
+  names.insert(names.end(), {"item", "evidence", "interaction"});
+  return names;
+}
+
 const Chapter* TableHandler::GetChapter(int chapterIndex) const {
   return CheckedAt(chapterTable, chapterIndex);
 }

@@ -25,6 +25,10 @@ class TableHandler {
  public:
   static constexpr int kChapterCount = 6;
 
+  // The enciphered text resources, in load order: "localized", "chapter1"
+  // ... "chapter6", "item", "evidence", "interaction".
+  static std::vector<std::string> TextResourceNames();
+
   // Loads everything, in this order: "localized", "chapter1" ... "chapter6",
   // "item", the popup templates (their texts come from "localized"),
   // "evidence", "interaction", the sheet "LocalizedImageDataDB"; then the

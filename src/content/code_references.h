@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace cutline {
+
+// A text key the code asks for by name, and who asks.
+struct TextKeyUse {
+  std::string_view key;
+  std::string_view usedBy;
+};
+
+// Where the numbers of a key family ("CHAPTER_NAME_" + number) come from,
+// when the content itself says which keys must exist.
+enum class KeySuffix {
+  ChapterIndex,   // 0-5, one per chapter
+  CutBackground,  // every `background` a cut names
+  CutHint,        // every `hint` a cut names, but "-1"
+  SceneData,      // numbers the screens hold; not checked
+};
+
+struct TextKeyFamily {
+  std::string_view prefix;
+  KeySuffix suffix;
+  std::string_view usedBy;
+};
+
+// An item number the code hands over itself.
+struct ItemUse {
+  int32_t index;
+  std::string_view usedBy;
+};
+
+// What the game's code asks of the content by name or number: text keys, key
+// families and item numbers. Code that asks for one more adds it here, so
+// that the content validator checks that the content has it.
+class CodeReferences {
+ public:
+  static std::span<const TextKeyUse> TextKeys();
+  static std::span<const TextKeyFamily> TextKeyFamilies();
+  static std::span<const ItemUse> Items();
+};
+
+}  // namespace cutline
