@@ -27,6 +27,28 @@ constexpr std::array<uint8_t, 256> MakeDecodeTable() {
 
 constexpr std::array<uint8_t, 256> kDecode = MakeDecodeTable();
 
+// The fast path's tables: each alphabet character's six bits already shifted
+// into place for its position in a quantum, anything else with the top bit
+// set, so that one OR of four lookups both decodes and checks.
+constexpr uint32_t kNotData = 0x80000000u;
+
+constexpr std::array<uint32_t, 256> MakeShiftedTable(int shift) {
+  std::array<uint32_t, 256> table{};
+  for (size_t c = 0; c < 256; ++c) {
+    table[c] = kDecode[c] < 64 ? uint32_t{kDecode[c]} << shift : kNotData;
+  }
+  return table;
+}
+
+constexpr std::array<uint32_t, 256> kShift18 = MakeShiftedTable(18);
+constexpr std::array<uint32_t, 256> kShift12 = MakeShiftedTable(12);
+constexpr std::array<uint32_t, 256> kShift6 = MakeShiftedTable(6);
+constexpr std::array<uint32_t, 256> kShift0 = MakeShiftedTable(0);
+
+inline uint32_t Quantum(const unsigned char* in) {
+  return kShift18[in[0]] | kShift12[in[1]] | kShift6[in[2]] | kShift0[in[3]];
+}
+
 [[noreturn]] void Fail(std::string_view why, size_t position) {
   throw CipherError(CipherStep::Base64, "not valid Base64: " + std::string(why) + " at position " +
                                             std::to_string(position));
@@ -70,18 +92,32 @@ std::string Base64::Decode(std::string_view text, size_t spareCapacity) {
   int pending = 0;  // sextets held in acc
   size_t i = 0;
   while (i < size) {
-    // Fast path: four alphabet characters on a quantum boundary.
-    if (pending == 0 && i + 4 <= size) {
-      uint32_t a = kDecode[in[i]], b = kDecode[in[i + 1]], c = kDecode[in[i + 2]],
-               d = kDecode[in[i + 3]];
-      if ((a | b | c | d) < 64) {
-        uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
-        *o++ = static_cast<unsigned char>(v >> 16);
-        *o++ = static_cast<unsigned char>(v >> 8);
-        *o++ = static_cast<unsigned char>(v);
-        i += 4;
-        continue;
+    // Fast path: runs of whole quanta of alphabet characters.
+    if (pending == 0) {
+      while (i + 16 <= size) {
+        uint32_t a = Quantum(in + i), b = Quantum(in + i + 4), c = Quantum(in + i + 8),
+                 d = Quantum(in + i + 12);
+        if ((a | b | c | d) & kNotData) break;
+        for (uint32_t v : {a, b, c, d}) {
+          o[0] = static_cast<unsigned char>(v >> 16);
+          o[1] = static_cast<unsigned char>(v >> 8);
+          o[2] = static_cast<unsigned char>(v);
+          o += 3;
+        }
+        i += 16;
       }
+      if (i + 4 <= size) {
+        uint32_t v = Quantum(in + i);
+        if (!(v & kNotData)) {
+          o[0] = static_cast<unsigned char>(v >> 16);
+          o[1] = static_cast<unsigned char>(v >> 8);
+          o[2] = static_cast<unsigned char>(v);
+          o += 3;
+          i += 4;
+          continue;
+        }
+      }
+      if (i == size) break;
     }
     uint8_t value = kDecode[in[i]];
     if (value == kSpace) {

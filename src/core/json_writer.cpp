@@ -1,5 +1,7 @@
 #include "core/json_writer.h"
 
+#include <charconv>
+
 namespace cutline {
 
 void JsonWriter::BeforeValue() {
@@ -37,7 +39,9 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
 
 JsonWriter& JsonWriter::Int(int64_t value) {
   BeforeValue();
-  text_ += std::to_string(value);
+  char digits[24];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  text_.append(digits, end);
   return *this;
 }
 

@@ -24,6 +24,13 @@ KeyMaterial DeriveKey(std::string_view passphrase) {
   return key;
 }
 
+// Fetched once: an implicit fetch on every call costs more than enciphering
+// a saved record.
+const EVP_CIPHER* Aes128Cbc() {
+  static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+  return cipher;
+}
+
 struct ContextDeleter {
   void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
@@ -38,8 +45,9 @@ std::string RunCipher(bool encrypt, std::string_view input, std::string_view pas
   }
   Context context(EVP_CIPHER_CTX_new());
   KeyMaterial key = DeriveKey(passphrase);
-  if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(),
-                                    key.data(), encrypt ? 1 : 0) != 1) {
+  if (!context || Aes128Cbc() == nullptr ||
+      EVP_CipherInit_ex(context.get(), Aes128Cbc(), nullptr, key.data(), key.data(),
+                        encrypt ? 1 : 0) != 1) {
     throw CipherError(CipherStep::Decipher, "cipher could not be set up");
   }
   OPENSSL_cleanse(key.data(), key.size());

@@ -116,6 +116,21 @@ TEST(Base64, EncodesAndDecodesRfcVectors) {
   }
 }
 
+TEST(Base64, RoundTripsEveryLengthWithAndWithoutWhiteSpace) {
+  std::string bytes;
+  for (size_t n = 0; n <= 200; ++n) {
+    std::string encoded = Base64::Encode(bytes);
+    ASSERT_EQ(Base64::Decode(encoded), bytes) << n;
+    std::string spaced;
+    for (size_t i = 0; i < encoded.size(); ++i) {
+      spaced += encoded[i];
+      if (i % 7 == 3) spaced += i % 2 ? "\r\n" : " ";
+    }
+    ASSERT_EQ(Base64::Decode(spaced), bytes) << n;
+    bytes += static_cast<char>(n * 131 + 7);
+  }
+}
+
 TEST(Utility, IsWithinIncludesBothEnds) {
   EXPECT_TRUE(Utility::isWithin(120, 111, 120));
   EXPECT_TRUE(Utility::isWithin(111, 111, 120));
