@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/chapter.h"
+#include "content/content_load_error.h"
 #include "content/evidence.h"
 #include "content/item.h"
 #include "content/localized_image_data.h"
