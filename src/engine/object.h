@@ -21,6 +21,8 @@ class Object {
 // their node travel as non-owning references made with Borrow().
 using ObjectRef = std::shared_ptr<Object>;
 
-inline ObjectRef Borrow(Object* object) { return ObjectRef(ObjectRef{}, object); }
+inline ObjectRef Borrow(Object* object) {
+  return ObjectRef(ObjectRef{}, object);
+}
 
 }  // namespace cutline
