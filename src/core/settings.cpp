@@ -28,6 +28,8 @@ constexpr Definition kDefinitions[] = {
     {"banner_ad_unit_id", ""},
     {"store_link", "market://details?id=org.cutline.game"},
     {"ads", "simulated"},
+    {"ad_load_ms", "1500"},
+    {"ad_show_ms", "5000"},
     {"reachability", "none"},
     {"reachability_url", ""},
     {"reachability_expect", ""},

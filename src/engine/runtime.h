@@ -13,6 +13,8 @@
 
 namespace cutline {
 
+class AdMediation;
+class Analytics;
 class Animator;
 class AudioBackend;
 class ComponentRegistry;
@@ -25,9 +27,11 @@ class OverlapTracker;
 class PreferenceStore;
 class Prefab;
 class Random;
+class Reachability;
 class Renderer;
 class ResourceFolder;
 class SceneManager;
+class StoreLink;
 class TweenManager;
 
 // The platform pieces a runtime uses; any may be null (a unit test needs
@@ -41,6 +45,11 @@ struct RuntimeServices {
   DeviceInfo* device = nullptr;
   Renderer* renderer = nullptr;
   EventSource* events = nullptr;
+  // The outside services: ad mediation, connectivity, analytics, store link.
+  AdMediation* ads = nullptr;
+  Reachability* reachability = nullptr;
+  Analytics* analytics = nullptr;
+  StoreLink* storeLink = nullptr;
   // Where error lines go; standard error when empty.
   std::function<void(const std::string&)> log;
 };
