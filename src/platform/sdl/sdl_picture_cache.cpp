@@ -41,6 +41,27 @@ SurfacePtr Greyscale(SDL_Surface* colour) {
   return grey;
 }
 
+// Whether every pixel is fully opaque: such pictures are copied, not blended,
+// which the CPU renderer does several times faster.
+bool IsOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->Amask == 0) return true;
+  if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & format->Amask) != format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
+
 }  // namespace
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const ResourceFolder& folder,
@@ -56,22 +77,22 @@ SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const ResourceFolder& f
   }
 }
 
-SDL_Texture* SdlPictureCache::Texture(std::string_view name, bool greyscale, Vec2 drawnPixels,
-                                      float pixelScale) {
+SdlPictureCache::Picture SdlPictureCache::Find(std::string_view name, bool greyscale,
+                                               Vec2 drawnPixels, float pixelScale) {
   std::string key(name);
   if (greyscale) key += "\x1fgrey";
-  if (unavailable_.count(key)) return nullptr;
+  if (unavailable_.count(key)) return {};
   Entry* entry = entries_.Find(key);
-  if (entry && !(entry->svg && NeedsLargerRaster(*entry, drawnPixels))) {
-    return entry->texture.get();
+  if (!entry || (entry->svg && NeedsLargerRaster(*entry, drawnPixels))) {
+    auto made = Make(name, greyscale, drawnPixels, pixelScale);
+    if (!made) {
+      unavailable_.insert(key);
+      return {};
+    }
+    size_t bytes = static_cast<size_t>(made->raster.width) * made->raster.height * 4;
+    entry = &entries_.Insert(key, std::move(*made), bytes);
   }
-  auto made = Make(name, greyscale, drawnPixels, pixelScale);
-  if (!made) {
-    unavailable_.insert(key);
-    return nullptr;
-  }
-  size_t bytes = static_cast<size_t>(made->raster.width) * made->raster.height * 4;
-  return entries_.Insert(key, std::move(*made), bytes).texture.get();
+  return Picture{entry->texture.get(), entry->opaque};
 }
 
 bool SdlPictureCache::NeedsLargerRaster(const Entry& entry, Vec2 drawnPixels) const {
@@ -105,7 +126,7 @@ std::optional<SdlPictureCache::Entry> SdlPictureCache::Make(std::string_view nam
                                   "): " + SDL_GetError() + "; drawn as a placeholder");
     return std::nullopt;
   }
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.opaque = IsOpaque(surface.get());
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   entry.raster = Size{surface->w, surface->h};
   if (!entry.svg) entry.natural = entry.raster;

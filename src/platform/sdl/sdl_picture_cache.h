@@ -21,10 +21,15 @@ class SdlPictureCache {
  public:
   SdlPictureCache(SDL_Renderer* renderer, const ResourceFolder& folder, SdlProblemLog& problems);
 
+  struct Picture {
+    SDL_Texture* texture = nullptr;  // null when the picture cannot be had
+    bool opaque = false;             // no pixel lets anything through
+  };
+
   // The texture for drawing `name` when the whole picture covers
-  // `drawnPixels` on screen at `pixelScale` pixels per layout unit. Null when
-  // the picture cannot be found or decoded (told once, by name).
-  SDL_Texture* Texture(std::string_view name, bool greyscale, Vec2 drawnPixels, float pixelScale);
+  // `drawnPixels` on screen at `pixelScale` pixels per layout unit. No
+  // texture when the picture cannot be found or decoded (told once, by name).
+  Picture Find(std::string_view name, bool greyscale, Vec2 drawnPixels, float pixelScale);
 
  private:
   struct Entry {
@@ -32,6 +37,7 @@ class SdlPictureCache {
     Size natural;
     Size raster;
     bool svg = false;
+    bool opaque = false;
   };
 
   std::optional<Entry> Make(std::string_view name, bool greyscale, Vec2 drawnPixels,

@@ -36,6 +36,7 @@ constexpr float kPlaceholderEdgeWidth = 2.0f;
 constexpr float kPlaceholderFontSize = 16.0f;
 
 constexpr std::uint64_t kFramesPerSecond = 60;
+constexpr float kSnapPixels = 1.5f;
 
 }  // namespace
 
@@ -150,8 +151,9 @@ void SdlRenderer::DrawPicture(const PictureDraw& draw) {
   if (!(pixels.width > 0 && pixels.height > 0 && source.width > 0 && source.height > 0)) return;
 
   Vec2 wholePicture{pixels.width / source.width, pixels.height / source.height};
-  SDL_Texture* texture =
-      pictures_->Texture(draw.picture, draw.greyscale, wholePicture, mapping_.scale());
+  SdlPictureCache::Picture picture =
+      pictures_->Find(draw.picture, draw.greyscale, wholePicture, mapping_.scale());
+  SDL_Texture* texture = picture.texture;
   if (!texture) {
     DrawPlaceholder(draw);
     return;
@@ -166,17 +168,30 @@ void SdlRenderer::DrawPicture(const PictureDraw& draw) {
   float y1 = (1.0f - std::clamp(source.y, 0.0f, 1.0f)) * static_cast<float>(textureHeight);
   SDL_Rect sourceTexels{Round(x0), Round(y0), std::max(1, Round(x1) - Round(x0)),
                         std::max(1, Round(y1) - Round(y0))};
-  SDL_FRect target{pixels.x, pixels.y, pixels.width, pixels.height};
 
   Modulate(texture, draw.tint);
-  if (draw.rotationDegrees == 0.0f) {
-    SDL_RenderCopyF(renderer_.get(), texture, &sourceTexels, &target);
-  } else {
+  // A turned picture leaves transparent corners.
+  bool turned = draw.rotationDegrees != 0.0f;
+  bool copies = picture.opaque && draw.tint.a >= 1.0f && !turned;
+  SDL_SetTextureBlendMode(texture, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (turned) {
     // SDL turns clockwise on a y-down screen; the canvas turns
     // counter-clockwise.
+    SDL_FRect target{pixels.x, pixels.y, pixels.width, pixels.height};
     SDL_RenderCopyExF(renderer_.get(), texture, &sourceTexels, &target, -draw.rotationDegrees,
                       nullptr, SDL_FLIP_NONE);
+    return;
   }
+  // A raster within a pixel of the drawn size is copied 1:1 on whole pixels:
+  // sharper, and the CPU renderer's fast path.
+  if (std::abs(static_cast<float>(sourceTexels.w) - pixels.width) <= kSnapPixels &&
+      std::abs(static_cast<float>(sourceTexels.h) - pixels.height) <= kSnapPixels) {
+    SDL_Rect target{Round(pixels.x), Round(pixels.y), sourceTexels.w, sourceTexels.h};
+    SDL_RenderCopy(renderer_.get(), texture, &sourceTexels, &target);
+    return;
+  }
+  SDL_FRect target{pixels.x, pixels.y, pixels.width, pixels.height};
+  SDL_RenderCopyF(renderer_.get(), texture, &sourceTexels, &target);
 }
 
 void SdlRenderer::DrawPlaceholder(const PictureDraw& draw) {
