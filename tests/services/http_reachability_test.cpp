@@ -303,7 +303,7 @@ TEST(ReachabilityFactoryTest, TheSettingChoosesTheChecker) {
   for (const Bad& bad : std::vector<Bad>{
            {"ping", {}, "reachability \"ping\" is not a known method (none or http)"},
            {"http", {.timeoutMs = 0}, "reachability_timeout_ms must be from 1 to 60000, not 0"},
-           {"http", {.intervalSeconds = -1.0}, "reachability_interval_s must be a number"},
+           {"http", {.intervalSeconds = -1.0}, "reachability_interval_s must be from 0 to 86400"},
        }) {
     try {
       CreateReachability(bad.method, bad.settings);

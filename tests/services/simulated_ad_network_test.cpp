@@ -41,7 +41,7 @@ struct CallbackLog {
 
 class SimulatedAdNetworkTest : public testing::Test {
  protected:
-  SimulatedAdNetworkTest() : network_({.loadSeconds = 1.5, .showSeconds = 5.0}) {
+  SimulatedAdNetworkTest() : network_({.loadMs = 1500, .showMs = 5000}) {
     log_.Attach(network_);
     network_.Initialize();
     network_.Update(0.0);
@@ -194,8 +194,8 @@ TEST(AdMediationFactoryTest, TheSettingChoosesTheNetwork) {
   for (const Bad& bad : std::vector<Bad>{
            {"admob", {}, "ads \"admob\" is not a known ad network (simulated or none)"},
            {"", {}, "ads \"\" is not a known ad network (simulated or none)"},
-           {"simulated", {.loadSeconds = -1.0}, "ad_load_seconds must be a number of seconds"},
-           {"simulated", {.showSeconds = 0.0}, "ad_show_seconds must be a number of seconds"},
+           {"simulated", {.loadMs = -1}, "ad_load_ms must be from 0 to 60000, not -1"},
+           {"simulated", {.showMs = 0}, "ad_show_ms must be from 1 to 60000, not 0"},
        }) {
     try {
       CreateAdMediation(bad.ads, bad.settings);

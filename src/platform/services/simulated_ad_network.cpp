@@ -40,7 +40,8 @@ void SimulatedAdNetwork::LoadAd(AdKind kind, std::string_view adUnitId) {
     return;
   }
   // A unit that is loading or loaded already keeps its ad.
-  units_.try_emplace({kind, std::move(unitId)}, Unit{UnitState::Loading, settings_.loadSeconds});
+  units_.try_emplace({kind, std::move(unitId)},
+                     Unit{UnitState::Loading, settings_.loadMs / 1000.0});
 }
 
 bool SimulatedAdNetwork::IsAdReady(AdKind kind, std::string_view adUnitId) const {
@@ -62,7 +63,7 @@ void SimulatedAdNetwork::ShowAd(AdKind kind, std::string_view adUnitId,
   }
   // A shown ad is used up: the unit needs a new load before the next one.
   units_.erase(unit);
-  shown_ = ShownAd{kind, info, settings_.showSeconds};
+  shown_ = ShownAd{kind, info, settings_.showMs / 1000.0};
   if (kind == AdKind::Rewarded) {
     pending_.Post([this, info] {
       if (rewarded_.displayed) rewarded_.displayed(info);

@@ -10,11 +10,12 @@
 
 namespace cutline {
 
-// Timings of the simulated network, in seconds of game time (the settings
-// `ad_load_seconds` and `ad_show_seconds`).
+// Timings of the simulated network in milliseconds of game time: the
+// settings `ad_load_ms` (how long an ad takes to load) and `ad_show_ms`
+// (how long a shown ad runs).
 struct SimulatedAdSettings {
-  double loadSeconds = 1.5;
-  double showSeconds = 5.0;
+  int loadMs = 1500;
+  int showMs = 5000;
 };
 
 // The desktop's ad network (setting `ads: simulated`): ads "load" after a
