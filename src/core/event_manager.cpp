@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/runtime.h"
+
 namespace cutline {
 
 EventManager* EventManager::instance = nullptr;
@@ -13,6 +15,14 @@ EventManager::EventManager() {
 
 EventManager::~EventManager() {
   if (instance == this) instance = nullptr;
+}
+
+void EventManager::Awake() {
+  if (!IsInstance()) {
+    runtime().Destroy(*this);
+    return;
+  }
+  runtime().DontDestroyOnLoad(node());
 }
 
 EventManager& EventManager::getInstance() {

@@ -6,6 +6,7 @@
 
 #include "core/event_arg.h"
 #include "core/event_type.h"
+#include "engine/behaviour.h"
 #include "engine/object.h"
 
 namespace cutline {
@@ -56,13 +57,14 @@ class onEvent {
 
 // The publish/subscribe hub every component talks through. Delivery is
 // synchronous and re-entrant: a handler may dispatch, register and remove
-// listeners while a dispatch runs. The first bus made becomes the instance;
-// the bus never notices an owner going away, so every component removes
-// what it registered.
-class EventManager {
+// listeners while a dispatch runs. The first bus made becomes the instance
+// and is kept across scene loads; a later bus component removes itself (and
+// only itself) when it wakes. The bus never notices an owner going away, so
+// every component removes what it registered.
+class EventManager : public Behaviour {
  public:
   EventManager();
-  ~EventManager();
+  ~EventManager() override;
   EventManager(const EventManager&) = delete;
   EventManager& operator=(const EventManager&) = delete;
 
@@ -86,6 +88,9 @@ class EventManager {
   // Diagnostics and tests: the id has a list at all / its number of entries.
   bool HasList(EVENT_TYPE eventType) const { return listeners.contains(eventType); }
   size_t ListenerCount(EVENT_TYPE eventType) const;
+
+ protected:
+  void Awake() override;
 
  private:
   // A dispatch holds its list by reference count, so removing the whole list
