@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 
 extern char** environ;
 
@@ -20,6 +22,18 @@ std::vector<std::pair<std::string, std::string>> EnvironmentWithPrefix(std::stri
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+std::filesystem::path DefaultDataFolder() {
+  namespace fs = std::filesystem;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "cutline";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && fs::path(home).is_absolute()) {
+    return fs::path(home) / ".local" / "share" / "cutline";
+  }
+  throw std::runtime_error(
+      "no folder for the saved game: set XDG_DATA_HOME or HOME, or pass --data-dir");
 }
 
 }  // namespace cutline

@@ -153,5 +153,30 @@ TEST(Environment, ListsVariablesWithThePrefix) {
   EXPECT_EQ(found, (SettingOverrides{{"A", "one=1"}, {"B", "2"}}));
 }
 
+TEST(Environment, DefaultDataFolderFollowsXdg) {
+  std::string savedXdg = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+  std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  for (Case c : {Case{"/data", "/home/p", "/data/cutline"},
+                 Case{"", "/home/p", "/home/p/.local/share/cutline"},
+                 Case{"relative", "/home/p", "/home/p/.local/share/cutline"},
+                 Case{nullptr, "/home/p", "/home/p/.local/share/cutline"},
+                 Case{nullptr, nullptr, nullptr}}) {
+    c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    if (c.expected) {
+      EXPECT_EQ(DefaultDataFolder(), std::filesystem::path(c.expected));
+    } else {
+      EXPECT_THROW(DefaultDataFolder(), std::runtime_error);
+    }
+  }
+  savedXdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  savedHome.empty() ? unsetenv("HOME") : setenv("HOME", savedHome.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace cutline
