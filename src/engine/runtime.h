@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/game_time.h"
+#include "engine/layout_library.h"  // Prefab, for Instantiate
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "platform/geometry.h"
@@ -25,7 +26,6 @@ class InputRouter;
 class LayoutLibrary;
 class OverlapTracker;
 class PreferenceStore;
-class Prefab;
 class Random;
 class Reachability;
 class Renderer;

@@ -1,0 +1,67 @@
+// cutline: the game. Plays a resource folder in a window, or headless for
+// tests and automation.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "app/game_setup.h"
+#include "engine/headless_driver.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: cutline [options]\n"
+    "  --resources DIR   the resource folder to play (default data/demo/resources)\n"
+    "  --data-dir DIR    where the saved game lives (default: the desktop's data folder)\n"
+    "  --lang CODE       kr, jp, us, cn or tw instead of the device language\n"
+    "  --headless        run without a window\n"
+    "  --script FILE     with --headless: the commands to run, one a line\n"
+    "  --scene NAME      start with another scene than the first one\n"
+    "  --version         print the versions of cutline and its libraries\n"
+    "  --help            show this text\n";
+
+int Usage(const std::string& problem) {
+  std::cerr << "cutline: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  cutline::GameOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return !out.empty();
+    };
+    std::string text;
+    if (argument == "--version") {
+      std::cout << cutline::VersionText();
+      return 0;
+    } else if (argument == "--help") {
+      std::cout << kUsage;
+      return 0;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--resources" || argument == "--data-dir" || argument == "--script") {
+      if (!value(text)) return Usage(std::string(argument) + " needs a path");
+      (argument == "--resources"  ? options.resources
+       : argument == "--data-dir" ? options.dataDir
+                                  : options.script) = text;
+    } else if (argument == "--lang") {
+      if (!value(text) || cutline::LocaleOfLanguage(text).empty()) {
+        return Usage("--lang takes kr, jp, us, cn or tw, not '" + text + "'");
+      }
+      options.language = text;
+    } else if (argument == "--scene") {
+      if (!value(options.firstScene)) return Usage("--scene needs a scene name");
+    } else {
+      return Usage("unknown argument '" + std::string(argument) + "'");
+    }
+  }
+  if (!options.script.empty() && !options.headless) return Usage("--script needs --headless");
+  return options.headless ? cutline::RunHeadless(options) : cutline::RunWindow(options);
+}

@@ -1,0 +1,127 @@
+#include "app/game_setup.h"
+
+#include <iostream>
+
+#include "core/utility.h"
+#include "engine/draw_pass.h"
+#include "engine/headless_driver.h"
+#include "engine/layout_error.h"
+#include "engine/runtime.h"
+#include "engine/scene_manager.h"
+#include "frontend/frontend_components.h"
+#include "platform/environment.h"
+#include "platform/prefs/sqlite_preference_store.h"
+#include "platform/sdl/sdl_audio_backend.h"
+#include "platform/sdl/sdl_device_info.h"
+#include "platform/sdl/sdl_font_backend.h"
+#include "platform/sdl/sdl_library_versions.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/seeded_random.h"
+#include "platform/steady_clock.h"
+#include "scenario/scenario_components.h"
+
+namespace cutline {
+
+void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* /*driver*/) {
+  RegisterScenarioComponents(runtime.components());
+  RegisterFrontendComponents(runtime.components());
+}
+
+std::string VersionText() {
+  std::string text = std::string("cutline ") + CUTLINE_VERSION + "\n";
+  text += OpenSslVersion() + "\n";
+  text += SqliteVersion() + "\n";
+  for (const auto& line : SdlLibraryVersions()) text += line + "\n";
+  return text;
+}
+
+namespace {
+
+std::filesystem::path DataFolder(const GameOptions& options) {
+  return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+}
+
+// Screenshots of a headless run: the frame is drawn again by the SDL
+// renderer onto an offscreen surface of the screen's size.
+HeadlessDriver::ScreenshotMaker OffscreenScreenshots(const ResourceFolder& resources) {
+  auto fonts = std::make_shared<SdlFontBackend>(std::cerr);
+  return [fonts, &resources](Runtime& runtime, const std::filesystem::path& file) -> std::string {
+    try {
+      Vec2 canvas = runtime.canvasSize();
+      Size size{540, static_cast<int>(540.0f * canvas.y / canvas.x + 0.5f)};
+      auto renderer = SdlRenderer::Offscreen(size, resources, *fonts, std::cerr);
+      DrawPass(runtime, *renderer).Draw();
+      return renderer->SavePng(file);
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+  };
+}
+
+}  // namespace
+
+int RunHeadless(const GameOptions& options) {
+  HeadlessOptions headless;
+  headless.resources = options.resources;
+  headless.language = options.language.empty() ? "us" : options.language;
+  headless.firstScene = options.firstScene;
+  try {
+    SqlitePreferenceStore preferences(DataFolder(options));
+    HeadlessDriver driver(headless, std::cout, std::cerr);
+    driver.services().preferences = &preferences;
+    DirectoryResourceFolder screenshotResources(options.resources);
+    driver.SetScreenshotMaker(OffscreenScreenshots(screenshotResources));
+    driver.Start([](Runtime& runtime, HeadlessDriver& d) { RegisterGameLibraries(runtime, &d); });
+    return options.script.empty() ? driver.RunWithoutScript() : driver.RunScript(options.script);
+  } catch (const LayoutError& error) {
+    std::cerr << "cutline: cannot start: " << error.what() << '\n';
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "cutline: cannot start: " << error.what() << '\n';
+    return 2;
+  }
+}
+
+int RunWindow(const GameOptions& options) {
+  try {
+    std::filesystem::path data = DataFolder(options);
+    DirectoryResourceFolder resources(options.resources);
+    SdlWindow window(SdlWindowConfig{});
+    SdlFontBackend fonts(std::cerr);
+    auto renderer = SdlRenderer::ForWindow(window, resources, fonts, std::cerr);
+    SdlAudioBackend audio(resources, std::cerr);
+    SdlDeviceInfo device(data, std::cerr);
+    SqlitePreferenceStore preferences(data);
+    SteadyClock clock;
+    SeededRandom random(static_cast<uint64_t>(clock.Now() * 1e9) ^ 0x5eedULL);
+    if (!options.language.empty()) fonts.SetLanguage(options.language);
+
+    RuntimeServices services;
+    services.resources = &resources;
+    services.fonts = &fonts;
+    services.audio = &audio;
+    services.random = &random;
+    services.preferences = &preferences;
+    services.device = &device;
+    services.renderer = renderer.get();
+    services.events = &window;
+    Runtime runtime(services);
+    RegisterGameLibraries(runtime, nullptr);
+    runtime.scenes().LoadSceneNow(options.firstScene);
+
+    double last = clock.Now();
+    while (!runtime.quitRequested()) {
+      double now = clock.Now();
+      runtime.Frame(now - last);
+      last = now;
+      clock.WaitUntil(now + 1.0 / runtime.targetFrameRate());
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "cutline: " << error.what() << '\n';
+    return 2;
+  }
+}
+
+}  // namespace cutline

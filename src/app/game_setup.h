@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace cutline {
+
+class HeadlessDriver;
+class Runtime;
+
+// What the command line decided.
+struct GameOptions {
+  bool headless = false;
+  std::filesystem::path resources = "data/demo/resources";
+  std::filesystem::path dataDir;  // empty: the desktop's data folder
+  std::string language;           // empty: the device's
+  std::filesystem::path script;
+  std::string firstScene = "First";
+};
+
+// Registers every library's components and script commands with a new
+// runtime: the one list the app keeps of what the game is made of.
+void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* driver);
+// Runs headless; the process exit code.
+int RunHeadless(const GameOptions& options);
+// Runs in a window; the process exit code.
+int RunWindow(const GameOptions& options);
+// "cutline 0.1.0" and one line per linked library.
+std::string VersionText();
+
+}  // namespace cutline
