@@ -41,8 +41,14 @@ Record ContentLoader::Parse(std::string text, std::string_view resource) {
   if (text.capacity() < size + simdjson::SIMDJSON_PADDING) {
     text.reserve(size + simdjson::SIMDJSON_PADDING);
   }
+  // Grown with room to spare: resources of about the same size follow each
+  // other, and each growth costs fresh memory.
+  simdjson::dom::parser& parser = parser_->parser;
+  if (parser.capacity() < size && parser.allocate(size + size / 2) != simdjson::SUCCESS) {
+    throw ContentLoadError(std::string(resource), LoadStep::Json, "out of memory");
+  }
   simdjson::dom::element root;
-  auto error = parser_->parser.parse(text.data(), size, false).get(root);
+  auto error = parser.parse(text.data(), size, false).get(root);
   if (error != simdjson::SUCCESS) {
     // The fast parser says what but not where; the checker finds the place.
     std::string detail = simdjson::error_message(error);

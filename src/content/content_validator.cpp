@@ -17,8 +17,14 @@ namespace cutline {
 
 namespace {
 
+// Built piece by piece: GCC 12 warns falsely about "..." + std::string at -O3.
 std::string Quote(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 std::string At(std::string_view list, size_t position) {

@@ -82,7 +82,7 @@ class RecordReader {
     for (auto member : object) {
       for (size_t tried = 0; tried < count; ++tried) {
         size_t i = next + tried < count ? next + tried : next + tried - count;
-        if (fields[i].name != member.key) continue;
+        if (!SameName(fields[i].name, member.key)) continue;
         try {
           fields[i].read(member.value, out);
         } catch (MappingError& error) {
@@ -96,6 +96,16 @@ class RecordReader {
   }
 
   static MappingError WrongType(simdjson::dom::element value, std::string_view expected);
+
+ private:
+  // Member names are short: a plain loop beats a call to memcmp.
+  static bool SameName(std::string_view name, std::string_view key) {
+    if (name.size() != key.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+      if (name[i] != key[i]) return false;
+    }
+    return true;
+  }
 };
 
 template <class>
