@@ -9,13 +9,14 @@
 #include "engine/input_field.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
+#include "engine/tween_animation.h"
 #include "engine/vertical_layout_group.h"
 
 namespace cutline {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Image>("Image").Method("SetNativeSize", &Image::SetNativeSize);
-  registry.Register<Text>("Text");
+  registry.Register<Text>("Text").Method("SetText", &Text::SetText);
   registry.Register<Button>("Button").Method("Click", &Button::Click);
   registry.Register<InputField>("InputField").Method("Submit", &InputField::Submit);
   registry.Register<ScrollRect>("ScrollRect")
@@ -23,6 +24,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   registry.Register<CanvasGroup>("CanvasGroup").Method("SetAlpha", &CanvasGroup::SetAlpha);
   registry.Register<HitArea>("HitArea");
+  registry.Register<TweenAnimation>("TweenAnimation").Method("Play", &TweenAnimation::Play);
+  registry.Register<DelayedCall>("DelayedCall");
   registry.Register<Animator>("Animator")
       .Method("SetTrigger", &Animator::SetTrigger)
       .Method("ResetTrigger", &Animator::ResetTrigger)

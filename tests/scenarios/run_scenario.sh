@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs one scenario case through the headless game and compares what it
+# prints with the case's expected output.
+#   run_scenario.sh CUTLINE_BINARY CASE_DIR
+# A case folder holds resources/ (a resource folder), script.txt, and
+# expected.jsonl (stdout, exactly); optionally expected_exit (the exit code,
+# 0 when absent), expected.stderr (lines that must appear on stderr) and
+# args (more command-line arguments, on one line).
+# CUTLINE_UPDATE_SCENARIOS=1 writes the output as the new expected.jsonl.
+set -u
+binary=${1:?usage: run_scenario.sh CUTLINE_BINARY CASE_DIR}
+case_dir=${2:?usage: run_scenario.sh CUTLINE_BINARY CASE_DIR}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+extra=()
+[ -f "$case_dir/args" ] && read -r -a extra < "$case_dir/args"
+"$binary" --headless --resources "$case_dir/resources" --data-dir "$tmp/data" --lang us \
+  --script "$case_dir/script.txt" "${extra[@]}" > "$tmp/out" 2> "$tmp/err"
+status=$?
+
+if [ "${CUTLINE_UPDATE_SCENARIOS:-0}" = 1 ]; then
+  cp "$tmp/out" "$case_dir/expected.jsonl"
+fi
+failed=0
+expected_status=0
+[ -f "$case_dir/expected_exit" ] && expected_status=$(cat "$case_dir/expected_exit")
+if [ "$status" != "$expected_status" ]; then
+  echo "exit code $status, expected $expected_status"
+  failed=1
+fi
+if ! diff -u "$case_dir/expected.jsonl" "$tmp/out"; then
+  echo "stdout differs from $case_dir/expected.jsonl"
+  failed=1
+fi
+if [ -f "$case_dir/expected.stderr" ]; then
+  while IFS= read -r line; do
+    if ! grep -qF -- "$line" "$tmp/err"; then
+      echo "stderr lacks: $line"
+      failed=1
+    fi
+  done < "$case_dir/expected.stderr"
+fi
+if [ $failed -ne 0 ]; then
+  echo "--- stderr:"
+  cat "$tmp/err"
+fi
+exit $failed
