@@ -8,6 +8,7 @@ AdNetworkMediation::AdNetworkMediation(AdMediation& sdk, AdNetworkSettings setti
     : SdkKey(std::move(settings.sdkKey)),
       InterstitialAdUnitId(std::move(settings.interstitialAdUnitId)),
       RewardedAdUnitId(std::move(settings.rewardedAdUnitId)),
+      BannerAdUnitId(std::move(settings.bannerAdUnitId)),
       sdk_(sdk) {}
 
 void AdNetworkMediation::Init(std::string_view userId) {

@@ -11,12 +11,13 @@ namespace cutline {
 // produced: a failed ad only hides the loading overlay like a closed one.
 enum class AdNetworkState { None = 0, Closed = 1, Failed = 2, Rewarded = 3 };
 
-// The ad settings of the build: `ad_sdk_key`, `ad_interstitial_unit` and
-// `ad_rewarded_unit`.
+// The ad settings of the build: `ad_sdk_key`, `interstitial_ad_unit_id`,
+// `rewarded_ad_unit_id` and `banner_ad_unit_id`.
 struct AdNetworkSettings {
   std::string sdkKey;
   std::string interstitialAdUnitId;
   std::string rewardedAdUnitId;
+  std::string bannerAdUnitId;
 };
 
 // The game's adapter over the ad-mediation SDK, owned by AdNetworkManager.

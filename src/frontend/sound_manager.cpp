@@ -1,5 +1,6 @@
 #include "frontend/sound_manager.h"
 
+#include "core/game_manager.h"
 #include "core/number_text.h"
 #include "core/player_prefs.h"
 #include "engine/runtime.h"
@@ -29,25 +30,18 @@ std::string SoundName(std::string_view path) {
 
 }  // namespace
 
-SoundManager* SoundManager::_instance = nullptr;
-
-void SoundManager::Awake() {
-  if (_instance && _instance != this) {
-    runtime().Destroy(node());
-    return;
-  }
-  _instance = this;
-  runtime().DontDestroyOnLoad(node());
+void SoundManager::SingletonAwake() {
   audioSouce = {};
   PreferenceStore& prefs = PlayerPrefs::Store();
   IsSFXOn = prefs.GetInt(kSfxKey, 0) == 0;
   IsMusicOn = prefs.GetInt(kMusicKey, 0) == 0;
   lastTrack = -1;
   ReadClips();
+  GameManager::saveSoundSetting = [this] { SaveSoundSetting(); };
 }
 
 void SoundManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  if (Instance() == this) GameManager::saveSoundSetting = nullptr;
 }
 
 void SoundManager::ReadClips() {

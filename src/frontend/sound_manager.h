@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/behaviour.h"
+#include "core/mono_singleton.h"
 #include "engine/tween.h"
 
 namespace cutline {
@@ -48,14 +48,13 @@ struct AudioChannel {
 // Music changes fade: a new track fades in over 1 s, another track
 // cross-fades (out 1 s, switch, in 1 s), "-1" fades out over 1.5 s and then
 // stops the channel unless a track was asked for meanwhile. One manager per
-// run: a later copy destroys its node at once.
-class SoundManager : public Behaviour {
+// run: a later copy destroys its node at once. The manager's switches are
+// saved on every pause, resume and quit of the game.
+class SoundManager : public MonoSingleton<SoundManager> {
  public:
   static constexpr double kFadeInSeconds = 1.0;
   static constexpr double kFadeOutSeconds = 1.0;
   static constexpr double kStopFadeSeconds = 1.5;
-
-  static SoundManager* Instance() { return _instance; }
 
   // Plays a clip once on the effects channel, over whatever plays.
   void PlaySFX(std::string_view sfxName);
@@ -73,7 +72,7 @@ class SoundManager : public Behaviour {
   float sfxVolume() const { return audioSouce[1].volume; }
 
  protected:
-  void Awake() override;
+  void SingletonAwake() override;
   void OnDestroy() override;
 
  private:
@@ -84,8 +83,6 @@ class SoundManager : public Behaviour {
   Tween FadeMusic(float to, double seconds);
   void StartTrack(const std::string& clip, float volume);
   void ReadClips();
-
-  static SoundManager* _instance;
 
   std::array<AudioChannel, 2> audioSouce;
   std::set<std::string, std::less<>> musicClips;

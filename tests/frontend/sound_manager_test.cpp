@@ -1,5 +1,6 @@
 #include "frontend/sound_manager.h"
 
+#include "core/game_manager.h"
 #include "frontend_fixture.h"
 
 namespace cutline {
@@ -137,10 +138,11 @@ TEST_F(SoundManagerTest, ATrackThatCannotBePlayedChangesNothing) {
   EXPECT_EQ(errors_[1], "music track \"six\" is not a number");
 }
 
-TEST_F(SoundManagerTest, SavesTheSwitchesInverted) {
+TEST_F(SoundManagerTest, SavesTheSwitchesInvertedWithEveryPauseSave) {
   SoundManager& sound = Create();
   sound.IsMusicOn = false;
-  sound.SaveSoundSetting();
+  ASSERT_TRUE(GameManager::saveSoundSetting);
+  GameManager::saveSoundSetting();
   EXPECT_EQ(prefs_.GetInt("key_music", -1), 1);
   EXPECT_EQ(prefs_.GetInt("key_sfx", -1), 0);
   sound.IsMusicOn = true;
@@ -148,6 +150,10 @@ TEST_F(SoundManagerTest, SavesTheSwitchesInverted) {
   sound.SaveSoundSetting();
   EXPECT_EQ(prefs_.GetInt("key_music", -1), 0);
   EXPECT_EQ(prefs_.GetInt("key_sfx", -1), 1);
+
+  runtime_.Destroy(sound.node());
+  Play(0.1);
+  EXPECT_FALSE(GameManager::saveSoundSetting) << "the hook goes with the manager";
 }
 
 TEST_F(SoundManagerTest, ALaterCopyRemovesItself) {

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace cutline {
+
+class ComponentRegistry;
+
+// Registers the persistent managers of sound, ads, connectivity and the
+// loading overlay, and the simulated ad's screen, under their class names
+// with the methods their layouts bind. The app calls it before the first
+// layout loads.
+void RegisterFrontendComponents(ComponentRegistry& registry);
+
+}  // namespace cutline
