@@ -1,7 +1,10 @@
 #include "core/base64.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/cipher_error.h"
 
@@ -45,6 +48,14 @@ constexpr std::array<uint32_t, 256> kShift12 = MakeShiftedTable(12);
 constexpr std::array<uint32_t, 256> kShift6 = MakeShiftedTable(6);
 constexpr std::array<uint32_t, 256> kShift0 = MakeShiftedTable(0);
 
+// Writes the 24 bits of `first` then of `second`, big end first, as one
+// eight-byte store (the last two bytes are scratch).
+inline void StoreSix(unsigned char* out, uint32_t first, uint32_t second) {
+  uint64_t bits = ((uint64_t{first} << 24) | second) << 16;
+  if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+  std::memcpy(out, &bits, sizeof bits);
+}
+
 inline uint32_t Quantum(const unsigned char* in) {
   return kShift18[in[0]] | kShift12[in[1]] | kShift6[in[2]] | kShift0[in[3]];
 }
@@ -82,8 +93,8 @@ std::string Base64::Encode(std::string_view bytes) {
 
 std::string Base64::Decode(std::string_view text, size_t spareCapacity) {
   std::string out;
-  out.reserve(text.size() / 4 * 3 + spareCapacity);
-  out.resize(text.size() / 4 * 3);
+  out.reserve(text.size() / 4 * 3 + std::max<size_t>(spareCapacity, 2));
+  out.resize(text.size() / 4 * 3 + 2);
   auto* o = reinterpret_cast<unsigned char*>(out.data());
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const size_t size = text.size();
@@ -92,18 +103,16 @@ std::string Base64::Decode(std::string_view text, size_t spareCapacity) {
   int pending = 0;  // sextets held in acc
   size_t i = 0;
   while (i < size) {
-    // Fast path: runs of whole quanta of alphabet characters.
+    // Fast path: runs of whole quanta of alphabet characters, two quanta
+    // (six bytes) per eight-byte store; the buffer has two bytes of slack.
     if (pending == 0) {
       while (i + 16 <= size) {
         uint32_t a = Quantum(in + i), b = Quantum(in + i + 4), c = Quantum(in + i + 8),
                  d = Quantum(in + i + 12);
         if ((a | b | c | d) & kNotData) break;
-        for (uint32_t v : {a, b, c, d}) {
-          o[0] = static_cast<unsigned char>(v >> 16);
-          o[1] = static_cast<unsigned char>(v >> 8);
-          o[2] = static_cast<unsigned char>(v);
-          o += 3;
-        }
+        StoreSix(o, a, b);
+        StoreSix(o + 6, c, d);
+        o += 12;
         i += 16;
       }
       if (i + 4 <= size) {
