@@ -14,8 +14,6 @@ namespace cutline {
 
 namespace {
 
-constexpr size_t kSingle = std::numeric_limits<size_t>::max();
-
 const simdjson::dom::object& AsObject(const void* object) {
   return *static_cast<const simdjson::dom::object*>(object);
 }
@@ -107,12 +105,12 @@ LayoutReader::LayoutReader(LayoutContext& context, const void* object, Node& nod
 
 std::string LayoutReader::Where(std::string_view key, size_t index) const {
   std::string out = where_ + "." + std::string(key);
-  if (index != kSingle) out += "[" + std::to_string(index) + "]";
+  if (index != kNoIndex) out += "[" + std::to_string(index) + "]";
   return out;
 }
 
 void LayoutReader::Fail(std::string_view key, std::string_view message) const {
-  throw LayoutError(Where(key, kSingle) + ": " + std::string(message));
+  throw LayoutError(Where(key, kNoIndex) + ": " + std::string(message));
 }
 
 bool LayoutReader::Has(std::string_view key) const {
@@ -380,7 +378,7 @@ LayoutReader LayoutReader::Object(std::string_view key) {
   simdjson::dom::object object;
   if (!Has(key) || At(Member(key), key).get_object().get(object)) Fail(key, "expected an object");
   context_->objects.push_back(object);
-  return LayoutReader(*context_, &context_->objects.back(), *node_, Where(key, kSingle));
+  return LayoutReader(*context_, &context_->objects.back(), *node_, Where(key, kNoIndex));
 }
 
 std::vector<LayoutReader> LayoutReader::Objects(std::string_view key) {

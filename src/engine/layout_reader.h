@@ -89,6 +89,7 @@ class LayoutReader {
 
  private:
   using NodeResolver = std::function<bool(Node&)>;
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);  // a single reference
   void Refer(std::string_view key, size_t index, std::string path, NodeResolver resolve,
              std::string_view wanted);
   std::string Where(std::string_view key, size_t index) const;
@@ -122,10 +123,10 @@ void LayoutReader::Read(std::string_view key, WeakRef<T>& out) {
   if (paths.size() != 1) Fail(key, "expected one node path");
   if constexpr (std::is_same_v<T, Node>) {
     Refer(
-        key, 0, paths[0], [&out](Node& n) { return out = &n, true; }, "");
+        key, kNoIndex, paths[0], [&out](Node& n) { return out = &n, true; }, "");
   } else {
     Refer(
-        key, 0, paths[0],
+        key, kNoIndex, paths[0],
         [&out](Node& n) {
           out = n.GetComponent<T>();
           return static_cast<bool>(out);

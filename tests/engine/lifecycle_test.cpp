@@ -170,7 +170,8 @@ TEST(Routines, AFailureEndsOnlyThatStepAndIsLogged) {
   thrower.StartCoroutine(thrower.Fail());
   t.Frames(2);
   ASSERT_GE(t.errors.size(), 2u);
-  EXPECT_NE(t.errors[0].find("Update of cutline::(anonymous namespace)::Thrower at /Bad failed: bad update"),
+  EXPECT_NE(t.errors[0].find(
+                "Update of cutline::(anonymous namespace)::Thrower at /Bad failed: bad update"),
             std::string::npos)
       << t.errors[0];
   EXPECT_NE(t.errors[1].find("broken step"), std::string::npos);

@@ -13,16 +13,20 @@ struct RectCase {
 
 TEST(NodeRect, AnchorsPivotsAndSizesPlaceTheRectangle) {
   const RectCase cases[] = {
-      {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {1, 1}},
+      {"centred fixed size",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {1, 1}},
        {80, 40, 40, 20}},
       {"bottom-left pivot at the top-right anchor",
        {{1, 1}, {1, 1}, {0, 0}, {-10, -5}, {40, 20}, {1, 1}},
        {190, 95, 40, 20}},
-      {"stretched with insets", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {1, 1}},
+      {"stretched with insets",
+       {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {1, 1}},
        {10, 5, 180, 90}},
-      {"bottom strip, pivot at its bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 30}, {1, 1}},
+      {"bottom strip, pivot at its bottom",
+       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 30}, {1, 1}},
        {0, 8, 200, 30}},
-      {"scaled about its pivot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {40, 20}, {2, 0.5f}},
+      {"scaled about its pivot",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {40, 20}, {2, 0.5f}},
        {100, 50, 80, 10}},
   };
   for (const auto& c : cases) {
