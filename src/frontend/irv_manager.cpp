@@ -11,8 +11,13 @@ void IRVManager::SingletonAwake() {
 }
 
 void IRVManager::Start() {
-  // The game reads the status when it needs it; a change needs no action.
-  if (reachabilityChecker) reachabilityChecker->SetStatusChangedCallback([](ReachabilityStatus) {});
+  if (!reachabilityChecker) return;
+  // The game reads the status when it needs it; a change needs no action,
+  // but a checker that cannot work says why.
+  reachabilityChecker->SetStatusChangedCallback([this](ReachabilityStatus status) {
+    if (status == ReachabilityStatus::Error && reachabilityChecker)
+      runtime().LogError("the connection cannot be checked: " + reachabilityChecker->Detail());
+  });
 }
 
 void IRVManager::Update() {

@@ -68,9 +68,6 @@ class SoundManager : public MonoSingleton<SoundManager> {
   bool IsMusicOn = true;
   int lastTrack = -1;
 
-  float musicVolume() const { return audioSouce[0].volume; }
-  float sfxVolume() const { return audioSouce[1].volume; }
-
  protected:
   void SingletonAwake() override;
   void OnDestroy() override;

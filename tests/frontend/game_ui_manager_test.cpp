@@ -17,13 +17,22 @@ class FakeReachability final : public Reachability {
     callback_ = std::move(callback);
   }
   ReachabilityStatus Status() const override { return status; }
-  std::string Detail() const override { return {}; }
+  std::string Detail() const override { return "reachability_url \"ftp://x\": only http://"; }
   void Check() override { ++checks; }
-  void Poll() override { ++polls; }
+  void Poll() override {
+    ++polls;
+    if (changed && callback_) callback_(status);
+    changed = false;
+  }
+  void Change(ReachabilityStatus next) {
+    status = next;
+    changed = true;
+  }
 
   ReachabilityStatus status = ReachabilityStatus::Offline;
   int checks = 0;
   int polls = 0;
+  bool changed = false;
 
  private:
   StatusChangedCallback callback_;
@@ -116,6 +125,14 @@ TEST_F(GameUIManagerTest, TheConnectivityManagerReadsAndPollsTheChecker) {
   int polls = checker_.polls;
   Play(0.5);
   EXPECT_EQ(checker_.polls, polls + 30);
+
+  checker_.Change(ReachabilityStatus::Offline);
+  Play(0.1);
+  EXPECT_TRUE(errors_.empty()) << "being offline is no fault";
+  checker_.Change(ReachabilityStatus::Error);
+  Play(0.1);
+  EXPECT_EQ(errors_, std::vector<std::string>{"the connection cannot be checked: reachability_url "
+                                              "\"ftp://x\": only http://"});
 }
 
 TEST(IRVManagerStartTest, WithoutACheckerPlayStaysBlocked) {
