@@ -39,7 +39,7 @@ struct RewardedAdCallbacks {
 // The ad-mediation SDK, reduced to what the game asks of it: interstitial
 // ads at chapter ends and game starts, rewarded ads that buy hints and a
 // continue. Callbacks never fire inside the call that caused them: they are
-// delivered on the main thread from Update, which the frame loop calls once
+// delivered on the main thread from Update, which the ad manager calls once
 // a frame with the game time that passed.
 class AdMediation {
  public:

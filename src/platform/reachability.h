@@ -18,7 +18,8 @@ enum class ReachabilityStatus {
 // The internet-reachability checker: every step of play needs a verified
 // connection. A checker may work off the main thread, but Status() is safe
 // to read from the main thread at any time and the status-changed callback
-// is delivered only from Poll(), which the frame loop calls once a frame.
+// is delivered only from Poll(), which the connectivity manager calls once a
+// frame.
 class Reachability {
  public:
   using StatusChangedCallback = std::function<void(ReachabilityStatus)>;
