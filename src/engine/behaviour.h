@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/object.h"
@@ -60,6 +61,11 @@ class Behaviour : public Object, public RoutineHost, public Trackable {
   bool isActiveAndEnabled() const { return enableCalled_; }
   bool destroyed() const { return destroyed_; }
 
+  // The runtime's own widget families, found once when the component is
+  // added, so that the per-frame walks need no casts.
+  enum Kind : uint8_t { kGraphic = 1, kCanvasGroup = 2, kScrollRect = 4, kLayoutGroup = 8 };
+  bool Is(Kind kind) const { return (kinds_ & kind) != 0; }
+
   // Reads this component's fields from a layout. The default reads none.
   virtual void Deserialize(LayoutReader& reader);
 
@@ -92,6 +98,7 @@ class Behaviour : public Object, public RoutineHost, public Trackable {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  uint8_t kinds_ = 0;
 };
 
 }  // namespace cutline

@@ -13,8 +13,8 @@ void DrawPass::Draw() {
       runtime_,
       [&](Node& node, const WalkState& state) {
         for (const auto& component : node.components()) {
-          auto* graphic = dynamic_cast<Graphic*>(component.get());
-          if (!graphic || !graphic->isActiveAndEnabled()) continue;
+          if (!component->Is(Behaviour::kGraphic) || !component->isActiveAndEnabled()) continue;
+          auto* graphic = static_cast<Graphic*>(component.get());
           try {
             graphic->Draw({renderer_, state.world, state.worldRect, state.alpha});
           } catch (const std::exception& error) {

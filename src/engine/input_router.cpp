@@ -58,8 +58,9 @@ Node* InputRouter::Raycast(Vec2 position) const {
         if (!state.blocksRaycasts || !state.worldRect.Contains(position)) return;
         if (state.clip && !state.clip->Contains(position)) return;
         for (const auto& component : node.components()) {
-          auto* graphic = dynamic_cast<Graphic*>(component.get());
-          if (graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled()) {
+          if (!component->Is(Behaviour::kGraphic)) continue;
+          auto* graphic = static_cast<Graphic*>(component.get());
+          if (graphic->raycastTarget() && graphic->isActiveAndEnabled()) {
             hit = &node;
             return;
           }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/canvas_group.h"
+#include "engine/graphic.h"
 #include "engine/runtime.h"
+#include "engine/scroll_rect.h"
+#include "engine/vertical_layout_group.h"
 
 namespace cutline {
 
@@ -208,6 +212,11 @@ void Node::SetWorldPosition(Vec2 position) {
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> component) {
   Behaviour& ref = *component;
   ref.node_ = this;
+  ref.kinds_ = static_cast<uint8_t>(
+      (dynamic_cast<Graphic*>(&ref) ? Behaviour::kGraphic : 0) |
+      (dynamic_cast<CanvasGroup*>(&ref) ? Behaviour::kCanvasGroup : 0) |
+      (dynamic_cast<ScrollRect*>(&ref) ? Behaviour::kScrollRect : 0) |
+      (dynamic_cast<VerticalLayoutGroup*>(&ref) ? Behaviour::kLayoutGroup : 0));
   ref.AttachScheduler(runtime_->routines());
   components_.push_back(std::move(component));
   runtime_->Refresh(ref);

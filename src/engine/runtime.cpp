@@ -420,21 +420,22 @@ void Runtime::Frame(double deltaSeconds) {
   if (services_.renderer) DrawPass(*this, *services_.renderer).Draw();
 }
 
-void Runtime::ApplyLayout() {
-  // Children first, so that a group that fits its height to its content
-  // is sized before its own parent arranges it.
-  std::vector<Node*> nodes;
-  for (const auto& root : roots_) CollectPreOrder(*root, nodes);
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    Node* node = *it;
-    if (!node->visible()) continue;
-    for (const auto& component : node->components_) {
-      if (auto* group = dynamic_cast<VerticalLayoutGroup*>(component.get());
-          group && group->isActiveAndEnabled()) {
-        group->Arrange();
-      }
+namespace {
+// Children first, so that a group that fits its height to its content is
+// sized before its own parent arranges it.
+void ArrangeVisible(Node& node) {
+  if (!node.activeSelf() || node.destroyed()) return;
+  for (size_t i = 0; i < node.childCount(); ++i) ArrangeVisible(*node.child(i));
+  for (const auto& component : node.components()) {
+    if (component->Is(Behaviour::kLayoutGroup) && component->isActiveAndEnabled()) {
+      static_cast<VerticalLayoutGroup*>(component.get())->Arrange();
     }
   }
+}
+}  // namespace
+
+void Runtime::ApplyLayout() {
+  for (const auto& root : roots_) ArrangeVisible(*root);
 }
 
 }  // namespace cutline

@@ -53,13 +53,17 @@ void WalkVisible(const Runtime& runtime, Visit&& visit, Open&& clipOpened, Close
       state.world = parent.world.Then(rt.LocalTransformIn(parent.local));
       state.local = rt.LocalRectIn({parent.local.width, parent.local.height});
       state.worldRect = state.world.Apply(state.local);
-      if (auto* group = node.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
-        state.alpha *= group->alpha();
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
+      bool clips = false;
+      for (const auto& component : node.components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (component->Is(Behaviour::kCanvasGroup)) {
+          auto* group = static_cast<CanvasGroup*>(component.get());
+          state.alpha *= group->alpha();
+          state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
+        }
+        clips = clips || component->Is(Behaviour::kScrollRect);
       }
       visit(node, state);
-      auto* scroll = node.GetComponent<ScrollRect>();
-      bool clips = scroll && scroll->isActiveAndEnabled();
       if (clips) {
         state.clip = state.clip ? Intersect(*state.clip, state.worldRect) : state.worldRect;
         open(*state.clip);
