@@ -18,10 +18,22 @@ const FcChar8* Chars(const std::string& text) {
   return reinterpret_cast<const FcChar8*>(text.c_str());
 }
 
+int sessions = 0;
+
 }  // namespace
 
+FontconfigSession::FontconfigSession() {
+  ready_ = FcInit() == FcTrue;
+  if (ready_) ++sessions;
+}
+
+FontconfigSession::~FontconfigSession() {
+  if (ready_ && --sessions == 0) FcFini();
+}
+
 std::optional<FontFace> LocateFont(std::string_view family, std::string_view fontconfigLanguage) {
-  if (!FcInit()) return std::nullopt;
+  FontconfigSession session;
+  if (!session.ready()) return std::nullopt;
   std::string familyText(family);
   std::string languageText(fontconfigLanguage);
 

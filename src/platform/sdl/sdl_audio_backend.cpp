@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/sdl/sdl_problem_log.h"
+#include "platform/sdl/sdl_subsystem.h"
 
 namespace cutline {
 
@@ -62,7 +63,6 @@ class SdlAudioBackend::Mixer {
     effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool open() const { return open_; }
@@ -108,15 +108,17 @@ class SdlAudioBackend::Mixer {
 
  private:
   bool Open(std::string& reason) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      reason = SDL_GetError();
+    try {
+      audio_.emplace(SDL_INIT_AUDIO, "audio");
+    } catch (const SdlError& error) {
+      reason = error.what();
       return false;
     }
     if (Mix_OpenAudioDevice(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
         0) {
       reason = Mix_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      audio_.reset();
       return false;
     }
     open_ = true;
@@ -165,6 +167,7 @@ class SdlAudioBackend::Mixer {
 
   const ResourceFolder& folder_;
   SdlProblemLog problems_;
+  std::optional<SdlSubsystem> audio_;  // outlives the device, closed first
   bool open_ = false;
   std::string musicBytes_;
   MusicPtr music_;

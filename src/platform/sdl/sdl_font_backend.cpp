@@ -139,6 +139,7 @@ class SdlFontBackend::Faces {
   }
 
   SdlProblemLog problems_;
+  FontconfigSession fontconfig_;
   bool ttfStarted_ = false;
   size_t language_ = kEnglish;
   std::array<bool, kLanguages.size()> located_{};

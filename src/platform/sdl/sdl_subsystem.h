@@ -16,7 +16,8 @@ class SdlError : public std::runtime_error {
 
 // Keeps SDL subsystems (SDL_INIT_VIDEO, SDL_INIT_AUDIO ...) started while it
 // lives; SDL counts the users, so a window and an audio backend can each hold
-// one.
+// one. The last one to go shuts SDL down whole, with the desktop bus
+// connection it opened for the window.
 class SdlSubsystem {
  public:
   // Throws SdlError naming `what` and SDL's reason.
