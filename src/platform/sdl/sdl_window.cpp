@@ -123,7 +123,8 @@ void SdlWindow::Translate(const SDL_Event& event) {
       // Holding a key must not race through the story; only text editing
       // repeats.
       if (event.key.repeat && key != SDLK_BACKSPACE) break;
-      std::string name = SDL_GetKeyName(key);
+      // The keypad's Enter does what Return does.
+      std::string name = key == SDLK_KP_ENTER ? "Return" : SDL_GetKeyName(key);
       if (!name.empty()) pending_.push_back(KeyInput{std::move(name)});
       break;
     }
