@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/table_handler.h"
 #include "core/utility.h"
@@ -176,16 +177,28 @@ void BM_TableHandlerInit(benchmark::State& state) {
 }
 
 // The floor: the same bytes deciphered and parsed, nothing mapped. `fresh`
-// gives each run a parser of its own, as one start of the game has; the other
-// form reuses one parser across runs, which no start can.
+// gives each run a parser of its own, sized once for the largest text: the
+// least one start of the game can do. The other form reuses one parser across
+// runs, which no start can.
 void Floor(benchmark::State& state, bool fresh) {
   const ContentSet& content = Content();
   auto parser = std::make_unique<simdjson::dom::parser>();
   for (auto _ : state) {
-    if (fresh) parser = std::make_unique<simdjson::dom::parser>();
+    std::vector<std::string> plains;
+    size_t largest = 0;
     for (const auto& [path, stored] : content.folder.files) {
       if (!path.starts_with("text/")) continue;
-      std::string plain = Utility::Decrypt(stored, kPassphrase);
+      plains.push_back(Utility::Decrypt(stored, kPassphrase));
+      largest = std::max(largest, plains.back().size());
+    }
+    if (fresh) {
+      parser = std::make_unique<simdjson::dom::parser>();
+      if (parser->allocate(largest)) {
+        state.SkipWithError("out of memory");
+        return;
+      }
+    }
+    for (const std::string& plain : plains) {
       bool roomy = plain.capacity() >= plain.size() + simdjson::SIMDJSON_PADDING;
       simdjson::dom::element root;
       if (parser->parse(plain.data(), plain.size(), !roomy).get(root)) {
@@ -211,8 +224,8 @@ double Fastest(const std::vector<double>& times) {
 
 void Measure(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond)
-      ->MinTime(0.3)
-      ->Repetitions(10)
+      ->MinTime(0.2)
+      ->Repetitions(20)
       ->ComputeStatistics("min", Fastest)
       ->ReportAggregatesOnly(true);
 }

@@ -27,9 +27,6 @@ class ContentLoader {
     return "sheets/" + std::string(name) + ".json";
   }
 
-  // The deciphered JSON text of "text/<name>".
-  std::string Decipher(std::string_view name) const;
-
   template <class Record>
   Record Load(std::string_view name);
   template <class Record>
@@ -41,6 +38,8 @@ class ContentLoader {
  private:
   struct Parser;
 
+  // The deciphered JSON text of "text/<name>".
+  std::string Decipher(std::string_view name) const;
   std::string ReadResource(const std::string& path) const;
 
   const ResourceFolder& folder_;
