@@ -44,14 +44,22 @@ std::filesystem::path DataFolder(const GameOptions& options) {
 
 // Screenshots of a headless run: the frame is drawn again by the SDL
 // renderer onto an offscreen surface of the screen's size.
-HeadlessDriver::ScreenshotMaker OffscreenScreenshots(const ResourceFolder& resources) {
+HeadlessDriver::ScreenshotMaker OffscreenScreenshots(const ResourceFolder& resources,
+                                                     std::string language) {
   auto fonts = std::make_shared<SdlFontBackend>(std::cerr);
-  return [fonts, &resources](Runtime& runtime, const std::filesystem::path& file) -> std::string {
+  return [fonts, &resources, language](Runtime& runtime,
+                                       const std::filesystem::path& file) -> std::string {
     try {
       Vec2 canvas = runtime.canvasSize();
       Size size{540, static_cast<int>(540.0f * canvas.y / canvas.x + 0.5f)};
       auto renderer = SdlRenderer::Offscreen(size, resources, *fonts, std::cerr);
+      // Lines are measured with the fonts that draw them, then the run goes
+      // on measuring as before.
+      FontBackend* measuring = runtime.services().fonts;
+      fonts->SetLanguage(language);
+      runtime.services().fonts = fonts.get();
       DrawPass(runtime, *renderer).Draw();
+      runtime.services().fonts = measuring;
       return renderer->SavePng(file);
     } catch (const std::exception& error) {
       return error.what();
@@ -71,7 +79,7 @@ int RunHeadless(const GameOptions& options) {
     HeadlessDriver driver(headless, std::cout, std::cerr);
     driver.services().preferences = &preferences;
     DirectoryResourceFolder screenshotResources(options.resources);
-    driver.SetScreenshotMaker(OffscreenScreenshots(screenshotResources));
+    driver.SetScreenshotMaker(OffscreenScreenshots(screenshotResources, headless.language));
     driver.Start([](Runtime& runtime, HeadlessDriver& d) { RegisterGameLibraries(runtime, &d); });
     return options.script.empty() ? driver.RunWithoutScript() : driver.RunScript(options.script);
   } catch (const LayoutError& error) {

@@ -139,7 +139,6 @@ class Runtime {
   void UpdatePhase();
   void AnimatorPhase(double deltaSeconds);
   void FlushDestroyed();
-  void DestroyNow(std::vector<Node*> nodes);
   void PollInput();
   template <class F>
   void Call(Behaviour& component, const char* what, F&& callback);

@@ -38,14 +38,19 @@ std::string Text::plainText() const {
 
 const TextLayout& Text::Layout() {
   float width = node().size().x;
-  // Runs carry colours: a colour change lays out again too.
-  if (layoutValid_ && width == layoutWidth_ && color() == layoutColor_) return layout_;
+  FontBackend* fonts = runtime().services().fonts;
+  // Runs carry colours: a colour change lays out again too, and so does
+  // another font backend (a screenshot measures with the drawing fonts).
+  if (layoutValid_ && width == layoutWidth_ && color() == layoutColor_ && fonts == layoutFonts_) {
+    return layout_;
+  }
   std::vector<TextRun> runs =
       richText_ ? ParseRichText(text_, color()) : std::vector<TextRun>{{text_, color()}};
-  layout_ = LayOutText(runs, {fontSize_, width, wrap_, lineSpacing_}, runtime().services().fonts);
+  layout_ = LayOutText(runs, {fontSize_, width, wrap_, lineSpacing_}, fonts);
   layoutValid_ = true;
   layoutWidth_ = width;
   layoutColor_ = color();
+  layoutFonts_ = fonts;
   return layout_;
 }
 

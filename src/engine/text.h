@@ -4,6 +4,7 @@
 
 #include "engine/graphic.h"
 #include "engine/text_layout.h"
+#include "platform/font_backend.h"
 
 namespace cutline {
 
@@ -64,6 +65,7 @@ class Text : public Graphic {
   bool layoutValid_ = false;
   float layoutWidth_ = -1.0f;
   Color layoutColor_;
+  const FontBackend* layoutFonts_ = nullptr;
 };
 
 }  // namespace cutline
