@@ -7,6 +7,7 @@
 #include "engine/input_router.h"
 #include "engine/pointer_handlers.h"
 #include "engine/scroll_rect.h"
+#include "engine/vertical_layout_group.h"
 #include "engine_test_support.h"
 #include "platform/headless/scripted_input.h"
 
@@ -82,6 +83,37 @@ TEST_F(InputFixture, ClicksBubbleToTheButtonAndADragRulesThemOut) {
   button.GetComponent<Button>()->SetInteractable(false);
   Tap({150, 150});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputFixture, ScrollViewsDragWithinTheirContentAndReportTheirPosition) {
+  Node& view = Box("View", {0, 0, 200, 200});
+  Node& content = t.runtime.CreateNode("Content", &view);
+  content.rectTransform() = {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}, {1, 1}};
+  auto& column = content.AddComponent<VerticalLayoutGroup>();
+  column.SetSpacing(10);
+  column.SetFitHeight(true);
+  for (int i = 0; i < 6; ++i) Box("Row", {0, 0, 200, 90}, &content);
+  auto& scroll = view.AddComponent<ScrollRect>();
+  scroll.SetContent(&content);
+  std::vector<float> heard;
+  scroll.onValueChanged.AddListener([&](Vec2 p) { heard.push_back(p.y); });
+  t.Frames(1);
+  EXPECT_EQ(content.size().y, 590.0f) << "six rows of 90 and five gaps of 10";
+  EXPECT_EQ(content.child(1)->worldRect(), (Rect{0, 10, 200, 90}))
+      << "the second row, under the first";
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
+
+  input.Push(PointerInput{Phase::Press, {100, 100}, 0});
+  input.Push(PointerInput{Phase::Move, {100, 295}, 0});  // up by 195 of the 390 it can go
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.5f);
+  input.Push(PointerInput{Phase::Move, {100, 2000}, 0});
+  input.Push(PointerInput{Phase::Release, {100, 2000}, 0});
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.0f) << "no further than the bottom";
+  scroll.SetVerticalNormalizedPosition(1.0f);
+  EXPECT_EQ(content.worldRect().yMax(), 200.0f);
+  EXPECT_EQ(heard, (std::vector<float>{0.5f, 0.0f, 1.0f}));
 }
 
 class Pad : public Behaviour, public PointerDownHandler, public DragHandler, public EndDragHandler {
