@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "content/content_validator.h"
+#include "content/source_resolver.h"
 #include "content/table_handler.h"
 #include "core/cipher_error.h"
 #include "core/json_syntax.h"
@@ -143,6 +144,8 @@ int ContentTool::Build(const fs::path& source, const fs::path& resources,
   ValidationReport problems;
   std::vector<std::pair<std::string, std::string>> built;  // resource name, cipher text
   simdjson::dom::parser parser;
+  SourceResolver resolver(problems);
+  // Chapters come before the evidence that may name their labels.
   auto names = TableHandler::TextResourceNames();
   for (const std::string& name : names) {
     std::string relative = "text/" + name + ".json";
@@ -159,7 +162,13 @@ int ContentTool::Build(const fs::path& source, const fs::path& resources,
         problems.Add(Severity::Error, relative, line, column, "JSON: " + problem->message);
         continue;
       }
-      built.emplace_back(name, Utility::Encrypt(Minify(text), passphrase));
+      std::optional<std::string> plain = Minify(text);
+      if (name.starts_with("chapter")) {
+        plain = resolver.ResolveChapter(relative, text, std::stoi(name.substr(7)) - 1);
+      } else if (name == "evidence") {
+        plain = resolver.ResolveEvidence(relative, text);
+      }
+      if (plain) built.emplace_back(name, Utility::Encrypt(*plain, passphrase));
     } catch (const ToolError& error) {
       problems.Add(Severity::Error, relative, "", "", error.what());
     }

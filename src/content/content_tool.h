@@ -34,9 +34,10 @@ class ContentTool {
               std::string_view passphrase);
   // Loads the folder as the game does and reports every finding.
   int Validate(const std::filesystem::path& resources, std::string_view passphrase);
-  // Source layout: text/<name>.json (plain JSON of each text resource),
-  // sheets/, scenes/, prefabs/, pictures/, sounds/ and settings.json, which
-  // are copied as they are. The built folder is validated at the end.
+  // Source layout: text/<name>.json (the JSON of each text resource; chapter
+  // scripts and evidence in the authoring form of SourceResolver), sheets/,
+  // scenes/, prefabs/, pictures/, sounds/ and settings.json, which are copied
+  // as they are. The built folder is validated at the end.
   int Build(const std::filesystem::path& source, const std::filesystem::path& resources,
             std::string_view passphrase);
 
