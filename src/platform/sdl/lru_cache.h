@@ -39,14 +39,6 @@ class LruCache {
     return entries_.front().value;
   }
 
-  void Erase(const Key& key) {
-    auto found = index_.find(key);
-    if (found == index_.end()) return;
-    totalWeight_ -= found->second->weight;
-    entries_.erase(found->second);
-    index_.erase(found);
-  }
-
   void Clear() {
     index_.clear();
     entries_.clear();
@@ -62,6 +54,14 @@ class LruCache {
     Value value;
     std::size_t weight;
   };
+
+  void Erase(const Key& key) {
+    auto found = index_.find(key);
+    if (found == index_.end()) return;
+    totalWeight_ -= found->second->weight;
+    entries_.erase(found->second);
+    index_.erase(found);
+  }
 
   std::size_t maxEntries_;
   std::size_t maxWeight_;

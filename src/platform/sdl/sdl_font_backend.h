@@ -35,7 +35,6 @@ class SdlFontBackend final : public FontBackend {
 
   // The renderer's pixels per layout unit; set at the start of each frame.
   void SetPixelScale(float pixelsPerUnit);
-  float pixelScale() const { return pixelScale_; }
 
   // Names the face, script and pixel size that RenderRun uses for
   // `fontSize`: runs drawn under the same key and text look the same.
