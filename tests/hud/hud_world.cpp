@@ -6,11 +6,13 @@
 #include "core/game_manager.h"
 #include "core/utility.h"
 #include "engine/layout_library.h"
+#include "frontend/frontend_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/splash_components.h"
 #include "hud/hud_components.h"
 #include "platform/directory_resource_folder.h"
 #include "scenario/flag_checker.h"
+#include "scenario/scenario_components.h"
 
 namespace cutline::testing {
 
@@ -48,6 +50,8 @@ HudWorld::HudWorld(const StoryContent& story, const std::vector<Text>& texts)
   if (!texts.empty()) {
     folder.files["text/localized"] = Utility::Encrypt(LocalizedWith(texts), GameManager::pqy);
   }
+  RegisterScenarioComponents(runtime->components());
+  RegisterFrontendComponents(runtime->components());
   RegisterHudComponents(runtime->components());
   RegisterSplashComponents(runtime->components());
 }
