@@ -18,6 +18,10 @@ constexpr std::string_view kUsage =
     "  --headless        run without a window\n"
     "  --script FILE     with --headless: the commands to run, one a line\n"
     "  --scene NAME      start with another scene than the first one\n"
+    "  --setting N=V     override a setting of settings.json (also CUTLINE_<N>=V)\n"
+    "  --window WxH      the window's size in points (default 540x960)\n"
+    "  --fullscreen      start in full screen (F11 toggles it)\n"
+    "  --software        draw without the graphics card\n"
     "  --version         print the versions of cutline and its libraries\n"
     "  --help            show this text\n";
 
@@ -56,6 +60,20 @@ int main(int argc, char** argv) {
         return Usage("--lang takes kr, jp, us, cn or tw, not '" + text + "'");
       }
       options.language = text;
+    } else if (argument == "--setting") {
+      size_t equals = std::string::npos;
+      if (!value(text) || (equals = text.find('=')) == std::string::npos || equals == 0) {
+        return Usage("--setting takes NAME=VALUE, not '" + text + "'");
+      }
+      options.settings.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+    } else if (argument == "--window") {
+      auto size = value(text) ? cutline::ParseWindowSize(text) : std::nullopt;
+      if (!size) return Usage("--window takes WIDTHxHEIGHT such as 540x960, not '" + text + "'");
+      options.window.size = *size;
+    } else if (argument == "--fullscreen") {
+      options.window.fullscreen = true;
+    } else if (argument == "--software") {
+      options.window.forceSoftwareRenderer = true;
     } else if (argument == "--scene") {
       if (!value(options.firstScene)) return Usage("--scene needs a scene name");
     } else {

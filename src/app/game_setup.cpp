@@ -2,15 +2,20 @@
 
 #include <iostream>
 
+#include "app/game_environment.h"
+#include "content/language.h"
+#include "core/session_commands.h"
 #include "core/utility.h"
 #include "engine/draw_pass.h"
 #include "engine/headless_driver.h"
+#include "engine/input_router.h"
 #include "engine/layout_error.h"
 #include "engine/runtime.h"
 #include "engine/scene_manager.h"
 #include "frontend/frontend_components.h"
 #include "platform/environment.h"
 #include "platform/prefs/sqlite_preference_store.h"
+#include "platform/sdl/screenshot_path.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_device_info.h"
 #include "platform/sdl/sdl_font_backend.h"
@@ -23,7 +28,8 @@
 
 namespace cutline {
 
-void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* /*driver*/) {
+void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* driver) {
+  if (driver) RegisterSessionCommands(driver->commands());
   RegisterScenarioComponents(runtime.components());
   RegisterFrontendComponents(runtime.components());
 }
@@ -37,10 +43,6 @@ std::string VersionText() {
 }
 
 namespace {
-
-std::filesystem::path DataFolder(const GameOptions& options) {
-  return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-}
 
 // Screenshots of a headless run: the frame is drawn again by the SDL
 // renderer onto an offscreen surface of the screen's size.
@@ -75,16 +77,14 @@ int RunHeadless(const GameOptions& options) {
   headless.language = options.language.empty() ? "us" : options.language;
   headless.firstScene = options.firstScene;
   try {
-    SqlitePreferenceStore preferences(DataFolder(options));
+    GameEnvironment environment(options);
     HeadlessDriver driver(headless, std::cout, std::cerr);
-    driver.services().preferences = &preferences;
+    environment.Bind(driver.services(), driver.services().device);
     DirectoryResourceFolder screenshotResources(options.resources);
     driver.SetScreenshotMaker(OffscreenScreenshots(screenshotResources, headless.language));
     driver.Start([](Runtime& runtime, HeadlessDriver& d) { RegisterGameLibraries(runtime, &d); });
-    return options.script.empty() ? driver.RunWithoutScript() : driver.RunScript(options.script);
-  } catch (const LayoutError& error) {
-    std::cerr << "cutline: cannot start: " << error.what() << '\n';
-    return 2;
+    int ran = options.script.empty() ? driver.RunWithoutScript() : driver.RunScript(options.script);
+    return SessionExitCode(ran);
   } catch (const std::exception& error) {
     std::cerr << "cutline: cannot start: " << error.what() << '\n';
     return 2;
@@ -93,29 +93,34 @@ int RunHeadless(const GameOptions& options) {
 
 int RunWindow(const GameOptions& options) {
   try {
-    std::filesystem::path data = DataFolder(options);
+    GameEnvironment environment(options);
     DirectoryResourceFolder resources(options.resources);
-    SdlWindow window(SdlWindowConfig{});
+    SdlWindowConfig config = options.window;
+    config.title = environment.settings().windowTitle();
+    SdlWindow window(config);
     SdlFontBackend fonts(std::cerr);
     auto renderer = SdlRenderer::ForWindow(window, resources, fonts, std::cerr);
     SdlAudioBackend audio(resources, std::cerr);
-    SdlDeviceInfo device(data, std::cerr);
-    SqlitePreferenceStore preferences(data);
+    SdlDeviceInfo device(environment.dataFolder(), std::cerr);
     SteadyClock clock;
     SeededRandom random(static_cast<uint64_t>(clock.Now() * 1e9) ^ 0x5eedULL);
-    if (!options.language.empty()) fonts.SetLanguage(options.language);
 
     RuntimeServices services;
     services.resources = &resources;
     services.fonts = &fonts;
     services.audio = &audio;
     services.random = &random;
-    services.preferences = &preferences;
     services.device = &device;
     services.renderer = renderer.get();
     services.events = &window;
+    environment.Bind(services, &device);
+    fonts.SetLanguage(Language::GetLanguageCode());
     Runtime runtime(services);
     RegisterGameLibraries(runtime, nullptr);
+    // F12 keeps the frame being drawn as a picture in the data folder.
+    runtime.input().onKey.AddListener([&](const std::string& key) {
+      if (key == "F12") renderer->CaptureFrame(NextScreenshotPath(environment.dataFolder()));
+    });
     runtime.scenes().LoadSceneNow(options.firstScene);
 
     double last = clock.Now();
@@ -125,7 +130,7 @@ int RunWindow(const GameOptions& options) {
       last = now;
       clock.WaitUntil(now + 1.0 / runtime.targetFrameRate());
     }
-    return 0;
+    return SessionExitCode(0);
   } catch (const std::exception& error) {
     std::cerr << "cutline: " << error.what() << '\n';
     return 2;

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/settings.h"
+#include "platform/sdl/sdl_window_config.h"
+
 namespace cutline {
 
 class HeadlessDriver;
@@ -16,6 +19,8 @@ struct GameOptions {
   std::string language;           // empty: the device's
   std::filesystem::path script;
   std::string firstScene = "First";
+  SettingOverrides settings;  // --setting NAME=VALUE, over settings.json and CUTLINE_*
+  SdlWindowConfig window;     // --window WxH, --fullscreen, --software
 };
 
 // Registers every library's components and script commands with a new

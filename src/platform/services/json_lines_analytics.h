@@ -31,8 +31,4 @@ class JsonLinesAnalytics final : public Analytics {
   OnceLog log_;
 };
 
-// `text` as a JSON string with its quotes. Bytes that are not UTF-8 become
-// U+FFFD, so the line stays valid JSON whatever the caller passed.
-std::string JsonQuote(std::string_view text);
-
 }  // namespace cutline
