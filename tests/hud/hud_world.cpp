@@ -47,6 +47,10 @@ std::string LocalizedWith(const std::vector<HudWorld::Text>& texts) {
 
 HudWorld::HudWorld(const StoryContent& story, const std::vector<Text>& texts)
     : ScenarioWorld(story) {
+  for (const char* sound : {"common_btn", "common_btn_submit", "common_popup", "zipclick_01",
+                            "ui_show_choice", "music/0"}) {
+    folder.files["sounds/" + std::string(sound) + ".wav"] = "RIFF";
+  }
   if (!texts.empty()) {
     folder.files["text/localized"] = Utility::Encrypt(LocalizedWith(texts), GameManager::pqy);
   }
