@@ -16,13 +16,15 @@ namespace cutline {
 
 namespace {
 
-// The text that names a command in messages: "\"Point\" value".
-std::string ValueOf(FlagName name) {
+// How messages name a command: "\"Point\"".
+std::string CommandText(FlagName name) {
   for (const Command& command : CommandTable::Commands()) {
-    if (command.name == name) return "\"" + std::string(command.text) + "\" value";
+    if (command.name == name) return "\"" + std::string(command.text) + "\"";
   }
-  return "command value";
+  return "NONE";
 }
+
+constexpr std::string_view kValue = "value";
 
 }  // namespace
 
@@ -54,19 +56,18 @@ void FlagChecker::OnCreateFlag(EVENT_TYPE, Object*, const EventArg& param) {
   try {
     Execute(*flag);
   } catch (const std::exception& error) {
-    runtime().LogError(ValueOf(flag->name) + ": " + error.what());
+    runtime().LogError("flag checker, " + CommandText(flag->name) + ": " + error.what());
   }
 }
 
 void FlagChecker::Execute(const Flag& flag) {
-  const std::string field = ValueOf(flag.name);
-  auto integer = [&] { return ScenarioNumber::Integer(flag.value, field); };
+  auto integer = [&] { return ScenarioNumber::Integer(flag.value, kValue); };
   switch (flag.name) {
     case FlagName::RETURN:
       Dispatch(EVENT_TYPE::SET_RETURN, integer());
       break;
     case FlagName::DELAY:
-      StartCoroutine(WaitForDelayNext(ScenarioNumber::Seconds(flag.value, field)));
+      StartCoroutine(WaitForDelayNext(ScenarioNumber::Seconds(flag.value, kValue)));
       break;
     case FlagName::PANEL:
       Dispatch(EVENT_TYPE::SHOW_PANEL, integer());
@@ -122,7 +123,7 @@ void FlagChecker::Execute(const Flag& flag) {
 }
 
 bool FlagChecker::StartChapter(const Flag& flag) {
-  const int chapterIndex = ScenarioNumber::Integer(flag.value, ValueOf(flag.name));
+  const int chapterIndex = ScenarioNumber::Integer(flag.value, kValue);
   GameManager& game = GameManager::getInstance();
   Dispatch(EVENT_TYPE::SHOW_EVIDENCE_BUTTON);
   Dispatch(EVENT_TYPE::CLEAR_CHARACTER_MODEL);

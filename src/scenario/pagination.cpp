@@ -52,7 +52,7 @@ Action Pagination::Select(IntList selectList) {
 }
 
 Action Pagination::Jump(std::string_view value) {
-  return Jump(ScenarioNumber::Integer(value, "\"Jump\" value"));
+  return Jump(ScenarioNumber::Integer(value, "jump target"));
 }
 
 Action Pagination::Jump(int value) {
