@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: cutline [options]\n"
-    "  --resources DIR   the resource folder to play (default data/demo/resources)\n"
+    "  --resources DIR   the resource folder to play (default: the demo case)\n"
     "  --data-dir DIR    where the saved game lives (default: the desktop's data folder)\n"
     "  --lang CODE       kr, jp, us, cn or tw instead of the device language\n"
     "  --headless        run without a window\n"

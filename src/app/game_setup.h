@@ -14,7 +14,7 @@ class Runtime;
 // What the command line decided.
 struct GameOptions {
   bool headless = false;
-  std::filesystem::path resources = "data/demo/resources";
+  std::filesystem::path resources = CUTLINE_DEFAULT_RESOURCES;
   std::filesystem::path dataDir;  // empty: the desktop's data folder
   std::string language;           // empty: the device's
   std::filesystem::path script;

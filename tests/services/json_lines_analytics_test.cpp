@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/json_quote.h"
+
 namespace cutline {
 namespace {
 
