@@ -1,6 +1,7 @@
 #include "hud_world.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "content/language.h"
 #include "core/game_manager.h"
@@ -65,7 +66,12 @@ Node& HudWorld::Add(std::string_view layoutJson) {
   if (!canvas) canvas = &runtime->CreateNode("Canvas");
   const Prefab& prefab =
       runtime->layouts().AddPrefab("test" + std::to_string(prefabs_++), layoutJson);
-  return runtime->Instantiate(prefab, canvas);
+  // The pictures a test layout names need not exist: the screens are tested
+  // by the names they pick.
+  ResourceFolder* resources = std::exchange(runtime->services().resources, nullptr);
+  Node& made = runtime->Instantiate(prefab, canvas);
+  runtime->services().resources = resources;
+  return made;
 }
 
 Node& HudWorld::Find(std::string_view path) const {
