@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include "app/game_environment.h"
+#include "content/content_components.h"
 #include "content/language.h"
 #include "core/session_commands.h"
 #include "core/utility.h"
+#include "engine/component_registry.h"
 #include "engine/draw_pass.h"
 #include "engine/headless_driver.h"
 #include "engine/input_router.h"
@@ -13,6 +15,8 @@
 #include "engine/runtime.h"
 #include "engine/scene_manager.h"
 #include "frontend/frontend_components.h"
+#include "frontend/splash_components.h"
+#include "hud/hud_components.h"
 #include "platform/environment.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "platform/sdl/screenshot_path.h"
@@ -30,8 +34,12 @@ namespace cutline {
 
 void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* driver) {
   if (driver) RegisterSessionCommands(driver->commands());
-  RegisterScenarioComponents(runtime.components());
-  RegisterFrontendComponents(runtime.components());
+  ComponentRegistry& components = runtime.components();
+  RegisterContentComponents(components);
+  RegisterScenarioComponents(components);
+  RegisterFrontendComponents(components);
+  RegisterSplashComponents(components);
+  RegisterHudComponents(components);
 }
 
 std::string VersionText() {
