@@ -4,11 +4,13 @@
 #include "core/game_manager.h"
 #include "core/player_prefs.h"
 #include "core/record_json.h"
+#include "core/session_state.h"
 #include "core/utility.h"
 #include "frontend/sound_manager.h"
 #include "scenario/cut_builder.h"
 #include "scenario/flag_checker.h"
 #include "scenario/pagination.h"
+#include "scenario/scenario_components.h"
 
 namespace cutline::testing {
 
@@ -22,6 +24,7 @@ const std::vector<std::string> kSounds = {"exit_door", "door_knock", "item_open_
 ScenarioWorld::ScenarioWorld(const StoryContent& story)
     : folder(story, kSounds), previousStore_(PlayerPrefs::Bind(&store)) {
   Language::SetOverride("us");
+  SessionState::splash = false;
   Pagination::locked = false;
   CutBuilder::HideCallback = nullptr;
   RuntimeServices services;
@@ -30,6 +33,7 @@ ScenarioWorld::ScenarioWorld(const StoryContent& story)
   services.preferences = &store;
   services.log = [this](const std::string& line) { errors.push_back(line); };
   runtime = std::make_unique<Runtime>(services);
+  RegisterScenarioComponents(runtime->components());
   audio.SetTimeSource([this] { return runtime->time().time; });
 }
 
@@ -37,6 +41,7 @@ ScenarioWorld::~ScenarioWorld() {
   runtime.reset();
   PlayerPrefs::Bind(previousStore_);
   Language::ClearOverride();
+  SessionState::splash = false;
   CutBuilder::HideCallback = nullptr;
   Pagination::locked = false;
 }
@@ -45,13 +50,12 @@ void ScenarioWorld::SaveRecord(const UserData& record) {
   store.SetString("data", Utility::Encrypt(RecordJson::Write(record), GameManager::pqy));
 }
 
-void ScenarioWorld::Start() {
+void ScenarioWorld::Start(bool gameScene) {
   Node& session = runtime->CreateNode("Session");
   session.AddComponent<GameManager>();
   session.AddComponent<FlagChecker>();
   session.AddComponent<SoundManager>();
-  Node& scene = runtime->CreateNode("Game");
-  builder_ = &scene.AddComponent<CutBuilder>();
+  if (gameScene) builder_ = &runtime->CreateNode("Game").AddComponent<CutBuilder>();
   Frames(1);
 }
 

@@ -33,9 +33,10 @@ class ScenarioWorld {
 
   // Stores `record` as the saved game, as a previous run would have.
   void SaveRecord(const UserData& record);
-  // Creates the session and the game scene and runs the first frame, in
-  // which the cut builder starts.
-  void Start();
+  // Creates the session and (unless told not to) the game scene's cut
+  // builder, and runs the first frame, in which they start. The folder
+  // also holds scenes/Game.json, a game scene of one cut builder.
+  void Start(bool gameScene = true);
   // Frames until `seconds` of game time have passed.
   void Advance(double seconds);
   void Frames(int count);
@@ -43,6 +44,7 @@ class ScenarioWorld {
 
   GameManager& game() const;
   UserData& record() const;
+  // The builder Start made; a scene load replaces it.
   CutBuilder& builder() const { return *builder_; }
   // The effects played since the last call.
   std::vector<std::string> TakeEffects();

@@ -106,6 +106,8 @@ StoryFolder::StoryFolder(const StoryContent& story, const std::vector<std::strin
                                 [](const ItemSpec& item, size_t) { return ItemJson(item); }),
                        kPassphrase);
   for (const std::string& sound : sounds) files["sounds/" + sound + ".wav"] = "RIFF";
+  files["scenes/Game.json"] =
+      R"({"nodes": [{"name": "Game", "components": [{"type": "CutBuilder"}]}]})";
 }
 
 std::optional<std::string> StoryFolder::Read(std::string_view path) const {

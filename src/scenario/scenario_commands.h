@@ -1,0 +1,15 @@
+#pragma once
+
+namespace cutline {
+
+class ScriptCommandRegistry;
+
+// The headless driver's commands into the story, for authors and tests:
+//   new-game                      a new game as the title starts one
+//   warp CHAPTER:CUT [EVIDENCES]  a record at that cut (chapter 1-6),
+//                                 optionally holding evidence "3,5"
+// Each enters the game scene and runs one frame. A refused warp stops the
+// script with the reason.
+void RegisterScenarioCommands(ScriptCommandRegistry& commands);
+
+}  // namespace cutline
