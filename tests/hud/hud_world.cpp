@@ -6,6 +6,7 @@
 #include "content/language.h"
 #include "core/game_manager.h"
 #include "core/utility.h"
+#include "engine/component_registry.h"
 #include "engine/layout_library.h"
 #include "frontend/frontend_components.h"
 #include "frontend/sound_manager.h"
@@ -55,7 +56,7 @@ HudWorld::HudWorld(const StoryContent& story, const std::vector<Text>& texts)
   if (!texts.empty()) {
     folder.files["text/localized"] = Utility::Encrypt(LocalizedWith(texts), GameManager::pqy);
   }
-  RegisterScenarioComponents(runtime->components());
+  if (!runtime->components().Find("CutBuilder")) RegisterScenarioComponents(runtime->components());
   RegisterFrontendComponents(runtime->components());
   RegisterHudComponents(runtime->components());
   RegisterSplashComponents(runtime->components());
