@@ -76,6 +76,14 @@ bool SourceResolver::Resolve(std::string& entry, int chapterIndex, const std::st
   return true;
 }
 
+std::optional<int> SourceResolver::LabelPosition(int chapterIndex, std::string_view name) const {
+  auto chapter = labels_.find(chapterIndex);
+  if (chapter == labels_.end()) return std::nullopt;
+  auto found = chapter->second.find(name);
+  if (found == chapter->second.end()) return std::nullopt;
+  return found->second;
+}
+
 std::optional<std::string> SourceResolver::ResolveChapter(const std::string& resource,
                                                           const std::string& text,
                                                           int chapterIndex) {

@@ -31,6 +31,8 @@ class SourceResolver {
   std::optional<std::string> ResolveChapter(const std::string& resource, const std::string& text,
                                             int chapterIndex);
   std::optional<std::string> ResolveEvidence(const std::string& resource, const std::string& text);
+  // The position labelled `name` in a chapter resolved so far, or nothing.
+  std::optional<int> LabelPosition(int chapterIndex, std::string_view name) const;
 
  private:
   void AppendCut(std::string& out, simdjson::dom::element cut, int64_t position, int chapterIndex,
