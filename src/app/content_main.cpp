@@ -9,6 +9,7 @@
 
 #include "content/content_tool.h"
 #include "platform/environment.h"
+#include "stage/rules/item_rule_check.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
                  (arity->arguments == 1 ? "" : "s"));
   }
 
+  cutline::ItemRuleCheck::Register();
   ContentTool tool(std::cout, std::cerr);
   try {
     auto environment = cutline::EnvironmentWithPrefix(cutline::Settings::kEnvironmentPrefix);

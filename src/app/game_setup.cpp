@@ -29,6 +29,7 @@
 #include "platform/seeded_random.h"
 #include "platform/steady_clock.h"
 #include "scenario/scenario_components.h"
+#include "stage/stage_components.h"
 
 namespace cutline {
 
@@ -37,6 +38,7 @@ void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* driver) {
   ComponentRegistry& components = runtime.components();
   RegisterContentComponents(components);
   RegisterScenarioComponents(components);
+  RegisterStageComponents(components);
   RegisterFrontendComponents(components);
   RegisterSplashComponents(components);
   RegisterHudComponents(components);

@@ -55,6 +55,11 @@ constexpr TextKeyFamily kTextKeyFamilies[] = {
     {"EVIDENCE_HINT_", KeySuffix::SceneData, "hint texts of the hint list"},
 };
 
+std::vector<ContentCheck>& RegisteredChecks() {
+  static std::vector<ContentCheck> checks;
+  return checks;
+}
+
 constexpr ItemUse kItems[] = {
     {395, "the side chapter's evidence check (cat snacks)"},
 };
@@ -69,6 +74,14 @@ std::span<const TextKeyFamily> CodeReferences::TextKeyFamilies() {
 }
 std::span<const ItemUse> CodeReferences::Items() {
   return kItems;
+}
+
+void CodeReferences::AddContentCheck(ContentCheck check) {
+  RegisteredChecks().push_back(std::move(check));
+}
+
+const std::vector<ContentCheck>& CodeReferences::ContentChecks() {
+  return RegisteredChecks();
 }
 
 }  // namespace cutline

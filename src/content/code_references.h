@@ -1,10 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace cutline {
+
+class Item;
+class ResourceFolder;
+class ValidationReport;
+
+// A check of the content that a library above this one owns (the stage's
+// item tables): it gets the resource folder and the loaded items and adds
+// what it finds to the report.
+using ContentCheck = std::function<void(const ResourceFolder& folder,
+                                        const std::vector<Item>& items, ValidationReport& report)>;
 
 // A text key the code asks for by name, and who asks.
 struct TextKeyUse {
@@ -41,6 +53,11 @@ class CodeReferences {
   static std::span<const TextKeyUse> TextKeys();
   static std::span<const TextKeyFamily> TextKeyFamilies();
   static std::span<const ItemUse> Items();
+
+  // Checks the validator runs after its own once the items have loaded;
+  // the content tool adds them before it validates.
+  static void AddContentCheck(ContentCheck check);
+  static const std::vector<ContentCheck>& ContentChecks();
 };
 
 }  // namespace cutline

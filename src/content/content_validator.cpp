@@ -467,6 +467,9 @@ void ContentValidator::CheckCodeReferences() {
             "no item " + std::to_string(use.index) + " (" + std::string(use.usedBy) + ")");
     }
   }
+  for (const ContentCheck& check : CodeReferences::ContentChecks()) {
+    check(folder_, items_->itemList, report_);
+  }
 }
 
 }  // namespace cutline

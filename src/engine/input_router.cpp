@@ -103,6 +103,7 @@ void InputRouter::Press(const PointerInput& input) {
   Pointer pointer;
   pointer.pressPosition = pointer.lastPosition = input.position;
   PointerEventData data{input.position, {}, input.position, input.pointerId, false};
+  onPress.Invoke(data);
   if (target) {
     pointer.upNode = NearestHandler<PointerUpHandler>(target);
     pointer.clickNode = NearestHandler<PointerClickHandler>(target);

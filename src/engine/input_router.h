@@ -39,6 +39,9 @@ class InputRouter {
 
   // Every key press ("Space", "Return", "Escape" ...), after the focused field.
   Signal<const std::string&> onKey;
+  // Every pointer press, wherever it lands and before it is routed (the
+  // touch marks of the stage).
+  Signal<const PointerEventData&> onPress;
 
  private:
   struct Pointer {

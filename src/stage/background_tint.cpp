@@ -1,0 +1,33 @@
+#include "stage/background_tint.h"
+
+#include "stage/stage_handlers.h"
+
+namespace cutline {
+
+void BackgroundTint::Awake() {
+  Listen(true);
+}
+
+void BackgroundTint::Start() {
+  node().SetActive(false);
+}
+
+void BackgroundTint::OnDestroy() {
+  Listen(false);
+}
+
+void BackgroundTint::Listen(bool on) {
+  StageListen(on,
+              {{EVENT_TYPE::SHOW_TINT_BACKGROUND, onEvent::Bind<&BackgroundTint::OnShow>(this)},
+               {EVENT_TYPE::HIDE_TINT_BACKGROUND, onEvent::Bind<&BackgroundTint::OnHide>(this)}});
+}
+
+void BackgroundTint::OnShow(EVENT_TYPE, Object*, const EventArg&) {
+  node().SetActive(true);
+}
+
+void BackgroundTint::OnHide(EVENT_TYPE, Object*, const EventArg&) {
+  node().SetActive(false);
+}
+
+}  // namespace cutline
