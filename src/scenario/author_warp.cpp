@@ -1,13 +1,16 @@
 #include "scenario/author_warp.h"
 
 #include "content/chapter.h"
+#include "content/source_resolver.h"
 #include "content/text_list.h"
+#include "content/validation_report.h"
 #include "core/chapter_flag.h"
 #include "core/game_manager.h"
 #include "core/number_text.h"
 #include "core/session_state.h"
 #include "engine/runtime.h"
 #include "engine/scene_manager.h"
+#include "platform/resource_folder.h"
 
 namespace cutline {
 
@@ -62,6 +65,32 @@ std::vector<int32_t> AuthorWarp::ParseEvidences(std::string_view text) {
     evidences.push_back(*number);
   }
   return evidences;
+}
+
+WarpTarget AuthorWarp::ResolveLabel(const WarpTarget& target, const ResourceFolder& sources) {
+  if (target.label.empty()) return target;
+  const std::string path = "text/chapter" + std::to_string(target.chapter) + ".json";
+  std::optional<std::string> text = sources.Read(path);
+  if (!text) {
+    throw WarpError("cut labels come from the authoring sources, and " + sources.Describe(path) +
+                    " cannot be read");
+  }
+  ValidationReport report;
+  SourceResolver resolver(report);
+  resolver.ResolveChapter(path, *text, target.chapter - 1);
+  std::optional<int> position = resolver.LabelPosition(target.chapter - 1, target.label);
+  if (!position) {
+    throw WarpError("chapter " + std::to_string(target.chapter) + " has no cut labelled \"" +
+                    target.label + "\" in " + sources.Describe(path));
+  }
+  WarpTarget resolved = target;
+  resolved.cut = *position;
+  resolved.label.clear();
+  return resolved;
+}
+
+std::string AuthorWarp::DemoSources() {
+  return CUTLINE_DEMO_SOURCES;
 }
 
 void AuthorWarp::NewGame(Runtime& runtime) {

@@ -8,6 +8,7 @@
 
 namespace cutline {
 
+class ResourceFolder;
 class Runtime;
 
 // A warp that cannot be made: what() names the chapter, cut or evidence
@@ -39,6 +40,12 @@ class AuthorWarp {
   static WarpTarget ParseTarget(std::string_view text);
   // Evidence numbers "3,5"; WarpError for an entry that is not one.
   static std::vector<int32_t> ParseEvidences(std::string_view text);
+  // The cut of a labelled target, read from the chapter's authoring source
+  // (text/chapter<N>.json of a case's source folder, such as data/demo).
+  // A target without a label comes back as it is.
+  static WarpTarget ResolveLabel(const WarpTarget& target, const ResourceFolder& sources);
+  // The demo case's source folder in the tree this game was built from.
+  static std::string DemoSources();
 
   // Erases the record (the endings stay), saves it and loads "Game", which
   // builds cut 0 at once.

@@ -43,6 +43,22 @@ TEST(AuthorWarp, ParsesChapterAndCutOrLabel) {
   EXPECT_THROW(AuthorWarp::ParseEvidences("-1"), WarpError);
 }
 
+TEST(AuthorWarp, ALabelIsFoundInTheChaptersAuthoringSource) {
+  StoryFolder sources(StoryContent(), {});
+  sources.files["text/chapter1.json"] =
+      R"({"cutList": [{"text": "a"}, {"at": 5, "label": "hall", "text": "b"}]})";
+  EXPECT_EQ(AuthorWarp::ResolveLabel({1, 0, "hall"}, sources), (WarpTarget{1, 5, ""}));
+  EXPECT_EQ(AuthorWarp::ResolveLabel({2, 3, ""}, sources), (WarpTarget{2, 3, ""}));
+  try {
+    AuthorWarp::ResolveLabel({1, 0, "attic"}, sources);
+    ADD_FAILURE() << "an unknown label was accepted";
+  } catch (const WarpError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "chapter 1 has no cut labelled \"attic\" in memory:text/chapter1.json");
+  }
+  EXPECT_THROW(AuthorWarp::ResolveLabel({2, 0, "hall"}, sources), WarpError);
+}
+
 TEST(AuthorWarp, WarpInstallsTheRecordAndEntersAsAContinuedGame) {
   ScenarioWorld world(WarpStory());
   SaveEarlierRun(world);
