@@ -11,6 +11,7 @@
 #include "frontend/popup_ui.h"
 #include "frontend/select_chapter_button.h"
 #include "frontend/select_chapter_popup.h"
+#include "frontend/side_chapter_plane_ui.h"
 #include "frontend/splash_scene.h"
 #include "frontend/title_text_box.h"
 
@@ -35,6 +36,7 @@ void RegisterSplashComponents(ComponentRegistry& registry) {
       .Method("OnStartChapter", &SelectChapterPopup::OnStartChapter)
       .Method("OnClose", &SelectChapterPopup::OnClose);
   registry.Register<TitleTextBox>("TitleTextBox");
+  registry.Register<SideChapterPlaneUI>("SideChapterPlaneUI");
   registry.Register<PopupUI>("PopupUI");
   registry.Register<PopupButton>("PopupButton").Method("OnClick", &PopupButton::OnClick);
   registry.Register<PopupNotice>("PopupNotice").Method("OnClose", &PopupNotice::OnClose);
