@@ -26,7 +26,7 @@ constexpr std::string_view kUsage =
     "  --help            show this text\n";
 
 int Usage(const std::string& problem) {
-  std::cerr << "cutline: " << problem << "\n" << kUsage;
+  std::cerr << "cutline: " << problem << "\n" << kUsage << cutline::kWarpUsage;
   return 2;
 }
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
       std::cout << cutline::VersionText();
       return 0;
     } else if (argument == "--help") {
-      std::cout << kUsage;
+      std::cout << kUsage << cutline::kWarpUsage;
       return 0;
     } else if (argument == "--headless") {
       options.headless = true;
@@ -76,9 +76,14 @@ int main(int argc, char** argv) {
       options.window.forceSoftwareRenderer = true;
     } else if (argument == "--scene") {
       if (!value(options.firstScene)) return Usage("--scene needs a scene name");
+    } else if (std::string problem; cutline::ReadWarpOption(argc, argv, i, options.warp, problem)) {
+      if (!problem.empty()) return Usage(problem);
     } else {
       return Usage("unknown argument '" + std::string(argument) + "'");
     }
+  }
+  if (std::string problem = cutline::CheckWarpOptions(options.warp); !problem.empty()) {
+    return Usage(problem);
   }
   if (!options.script.empty() && !options.headless) return Usage("--script needs --headless");
   return options.headless ? cutline::RunHeadless(options) : cutline::RunWindow(options);

@@ -28,6 +28,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/seeded_random.h"
 #include "platform/steady_clock.h"
+#include "scenario/scenario_commands.h"
 #include "scenario/scenario_components.h"
 #include "stage/stage_components.h"
 
@@ -35,6 +36,7 @@ namespace cutline {
 
 void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* driver) {
   if (driver) RegisterSessionCommands(driver->commands());
+  if (driver) RegisterScenarioCommands(driver->commands());
   ComponentRegistry& components = runtime.components();
   RegisterContentComponents(components);
   RegisterScenarioComponents(components);
@@ -93,6 +95,8 @@ int RunHeadless(const GameOptions& options) {
     DirectoryResourceFolder screenshotResources(options.resources);
     driver.SetScreenshotMaker(OffscreenScreenshots(screenshotResources, headless.language));
     driver.Start([](Runtime& runtime, HeadlessDriver& d) { RegisterGameLibraries(runtime, &d); });
+    auto frame = [&] { driver.RunFrames(1); };
+    if (!ApplyStartWarp(driver.runtime(), options.warp, frame, std::cerr)) return 2;
     int ran = options.script.empty() ? driver.RunWithoutScript() : driver.RunScript(options.script);
     return SessionExitCode(ran);
   } catch (const std::exception& error) {
@@ -132,6 +136,8 @@ int RunWindow(const GameOptions& options) {
       if (key == "F12") renderer->CaptureFrame(NextScreenshotPath(environment.dataFolder()));
     });
     runtime.scenes().LoadSceneNow(options.firstScene);
+    auto frame = [&] { runtime.Frame(0); };
+    if (!ApplyStartWarp(runtime, options.warp, frame, std::cerr)) return 2;
 
     double last = clock.Now();
     while (!runtime.quitRequested()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_warp.h"
 #include "core/settings.h"
 #include "platform/sdl/sdl_window_config.h"
 
@@ -19,6 +20,7 @@ struct GameOptions {
   std::string language;           // empty: the device's
   std::filesystem::path script;
   std::string firstScene = "First";
+  StartWarp warp;             // --new-game, --warp, --evidence, --sources
   SettingOverrides settings;  // --setting NAME=VALUE, over settings.json and CUTLINE_*
   SdlWindowConfig window;     // --window WxH, --fullscreen, --software
 };
