@@ -1,5 +1,7 @@
 #include "frontend/splash_components.h"
 
+#include "core/event_manager.h"
+#include "core/game_manager.h"
 #include "engine/component_registry.h"
 #include "frontend/first_load.h"
 #include "frontend/load_game_button.h"
@@ -18,6 +20,10 @@
 namespace cutline {
 
 void RegisterSplashComponents(ComponentRegistry& registry) {
+  // The persistent session objects the first scene's layout holds, unless
+  // their own library names them already.
+  if (!registry.Find("EventManager")) registry.Register<EventManager>("EventManager");
+  if (!registry.Find("GameManager")) registry.Register<GameManager>("GameManager");
   registry.Register<FirstLoad>("FirstLoad");
   registry.Register<SplashScene>("SplashScene")
       .Method("OnMenuButtonEvent", &SplashScene::OnMenuButtonEvent)

@@ -6,6 +6,10 @@
 # expected.jsonl (stdout, exactly); optionally expected_exit (the exit code,
 # 0 when absent), expected.stderr (lines that must appear on stderr) and
 # args (more command-line arguments, on one line).
+# A case that plays story content holds sources/ instead (plain authoring
+# sources, laid over the folders that an optional sources_base file names,
+# one a line, relative to the repository): cutline-content, beside the game binary,
+# builds them into the resource folder of the run.
 # CUTLINE_UPDATE_SCENARIOS=1 writes the output as the new expected.jsonl.
 set -u
 binary=${1:?usage: run_scenario.sh CUTLINE_BINARY CASE_DIR}
@@ -13,9 +17,28 @@ case_dir=${2:?usage: run_scenario.sh CUTLINE_BINARY CASE_DIR}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+resources="$case_dir/resources"
+if [ -d "$case_dir/sources" ]; then
+  repo=$(cd "$(dirname "$0")/../.." && pwd)
+  mkdir -p "$tmp/sources"
+  if [ -f "$case_dir/sources_base" ]; then
+    while IFS= read -r base; do
+      [ -n "$base" ] && cp -r "$repo/$base"/. "$tmp/sources"/
+    done < "$case_dir/sources_base"
+  fi
+  cp -r "$case_dir/sources"/. "$tmp/sources"/
+  if ! "$(dirname "$binary")/cutline-content" build "$tmp/sources" "$tmp/resources" \
+      > "$tmp/build.log" 2>&1; then
+    echo "the case's content does not build:"
+    cat "$tmp/build.log"
+    exit 1
+  fi
+  resources="$tmp/resources"
+fi
+
 extra=()
 [ -f "$case_dir/args" ] && read -r -a extra < "$case_dir/args"
-"$binary" --headless --resources "$case_dir/resources" --data-dir "$tmp/data" --lang us \
+"$binary" --headless --resources "$resources" --data-dir "$tmp/data" --lang us \
   --script "$case_dir/script.txt" "${extra[@]}" > "$tmp/out" 2> "$tmp/err"
 status=$?
 
