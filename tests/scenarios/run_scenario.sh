@@ -7,8 +7,8 @@
 # 0 when absent), expected.stderr (lines that must appear on stderr) and
 # args (more command-line arguments, on one line).
 # A case that plays story content holds sources/ instead (plain authoring
-# sources, laid over the folders that an optional sources_base file names,
-# one a line, relative to the repository): cutline-content, beside the game binary,
+# sources, laid over the folders that a sources_base file may name, one a
+# line, relative to the repository; either may stand alone): cutline-content, beside the game binary,
 # builds them into the resource folder of the run.
 # CUTLINE_UPDATE_SCENARIOS=1 writes the output as the new expected.jsonl.
 set -u
@@ -18,7 +18,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 resources="$case_dir/resources"
-if [ -d "$case_dir/sources" ]; then
+if [ -d "$case_dir/sources" ] || [ -f "$case_dir/sources_base" ]; then
   repo=$(cd "$(dirname "$0")/../.." && pwd)
   mkdir -p "$tmp/sources"
   if [ -f "$case_dir/sources_base" ]; then
@@ -26,7 +26,7 @@ if [ -d "$case_dir/sources" ]; then
       [ -n "$base" ] && cp -r "$repo/$base"/. "$tmp/sources"/
     done < "$case_dir/sources_base"
   fi
-  cp -r "$case_dir/sources"/. "$tmp/sources"/
+  [ -d "$case_dir/sources" ] && cp -r "$case_dir/sources"/. "$tmp/sources"/
   if ! "$(dirname "$binary")/cutline-content" build "$tmp/sources" "$tmp/resources" \
       > "$tmp/build.log" 2>&1; then
     echo "the case's content does not build:"
