@@ -8,6 +8,7 @@
 #include "core/player_prefs.h"
 #include "engine/runtime.h"
 #include "frontend/ad_network_manager.h"
+#include "frontend/popup_rating.h"
 #include "platform/environment.h"
 
 namespace cutline {
@@ -31,6 +32,7 @@ GameEnvironment::GameEnvironment(const GameOptions& options)
   GameManager::pqy = settings_.passphrase();
   PlayerPrefs::Bind(preferences_.get());
   AdNetworkManager::Configure(settings_);
+  PopupRating::storeLink = settings_.storeLink();
 }
 
 GameEnvironment::~GameEnvironment() {
