@@ -1,6 +1,7 @@
 #include "frontend/title_text_box.h"
 
 #include "content/language.h"
+#include "core/game_manager.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
@@ -25,6 +26,12 @@ std::vector<std::string> Characters(std::string_view title) {
 
 }  // namespace
 
+std::string TitleTextBox::Title(std::string_view builtIn) {
+  std::string title = GameManager::getInstance().GetTextByKey("GAME_TITLE");
+  // A missing key reads "knf_GAME_TITLE".
+  return title.starts_with("knf_") ? std::string(builtIn) : title;
+}
+
 void TitleTextBox::Deserialize(LayoutReader& reader) {
   reader.Read("titleTextCharList", titleTextCharList);
   reader.Read("titleTextHorizontal", titleTextHorizontal);
@@ -40,13 +47,13 @@ void TitleTextBox::Start() {
   if (titleTextHorizontal) titleTextHorizontal->node().SetActive(false);
   switch (Language::GetSystemLanguage()) {
     case SystemLanguage::Korean:
-      return ShowVertical(title_kr);
+      return ShowVertical(Title(title_kr));
     case SystemLanguage::Japanese:
-      return ShowVertical(title_jp);
+      return ShowVertical(Title(title_jp));
     case SystemLanguage::ChineseSimplified:
-      return ShowVertical(title_cn);
+      return ShowVertical(Title(title_cn));
     case SystemLanguage::ChineseTraditional:
-      return ShowVertical(title_tw);
+      return ShowVertical(Title(title_tw));
     default:
       return ShowHorizontal();
   }
@@ -72,7 +79,7 @@ void TitleTextBox::ShowVertical(std::string_view title) {
 
 void TitleTextBox::ShowHorizontal() {
   if (titleTextHorizontal) {
-    titleTextHorizontal->SetText(std::string(title_us));
+    titleTextHorizontal->SetText(Title(title_us));
     runtime().tweens().Fade(*titleTextHorizontal, 1.0f, 3.0);
     titleTextHorizontal->node().SetActive(true);
   }

@@ -20,7 +20,9 @@ class TitleTextBox : public Behaviour {
   static constexpr float kStartHeight = 15.3f;
   static constexpr double kDelay = 0.4;
 
-  static constexpr std::string_view title_kr = "비내리는 집";
+  // The content's title (the text "GAME_TITLE") names the product; these
+  // stand in when the content has none.
+  static constexpr std::string_view title_kr = "빗속의 옛집";
   static constexpr std::string_view title_jp = "雨に濡れる家";
   static constexpr std::string_view title_cn = "雨中的老房子";
   static constexpr std::string_view title_tw = "雨中的老房子";
@@ -33,6 +35,8 @@ class TitleTextBox : public Behaviour {
   void Start() override;
 
  private:
+  // The title in the device language: the content's, or the built-in one.
+  static std::string Title(std::string_view builtIn);
   void ShowVertical(std::string_view title);
   void ShowHorizontal();
 
