@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "engine/input_router.h"
 #include "engine/runtime.h"
 #include "hud/connection_check.h"
 #include "scenario/pagination.h"
@@ -18,6 +19,10 @@ void NextButton::Awake() {
                 onEvent::Bind<&NextButton::OnEnrollTouchEvent>(this));
   listeners_.On(EVENT_TYPE::CLEAR_TOUCH_EVENT, onEvent::Bind<&NextButton::OnClearTouchEvent>(this));
   listeners_.On(EVENT_TYPE::FINISH_TEXT_BOX, onEvent::Bind<&NextButton::OnFinishTextBox>(this));
+  // On the desktop Space and Enter press it too, while it can be seen.
+  runtime().input().onKey.AddListener(*this, [this](const std::string& key) {
+    if ((key == "Space" || key == "Return") && node().visible()) OnTouched();
+  });
 }
 
 void NextButton::OnDestroy() {

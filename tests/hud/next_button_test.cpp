@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "engine/input_router.h"
 #include "frontend/game_ui_manager.h"
 #include "frontend/irv_manager.h"
 #include "hud_world.h"
@@ -98,6 +99,25 @@ TEST_F(NextButtonTest, NextIsEnrolledOnceAndAnyOtherActionAsOftenAsAsked) {
   button->OnTouched();
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(NextCuts(), 1u);
+}
+
+TEST_F(NextButtonTest, SpaceAndEnterPressItWhileItShows) {
+  int runs = 0;
+  Enroll(Counting(runs));
+  world.bus.dispatchEvent(E::FINISH_TEXT_BOX);
+  world.runtime->input().onKey.Invoke("Escape");
+  EXPECT_EQ(runs, 0);
+  world.runtime->input().onKey.Invoke("Space");
+  EXPECT_EQ(runs, 1);
+  NewCut();
+  Enroll(Counting(runs));
+  world.bus.dispatchEvent(E::FINISH_TEXT_BOX);
+  button->node().SetActive(false);
+  world.runtime->input().onKey.Invoke("Return");
+  EXPECT_EQ(runs, 1);
+  button->node().SetActive(true);
+  world.runtime->input().onKey.Invoke("Return");
+  EXPECT_EQ(runs, 2);
 }
 
 TEST_F(NextButtonTest, WithAnEmptyMeterOnlyNextIsTaken) {
