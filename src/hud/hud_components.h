@@ -7,6 +7,12 @@ class ComponentRegistry;
 // Registers the dialogue layer's components under their class names, with
 // the methods their layouts bind. The app calls it before the first layout
 // loads.
+//
+// The overlays that start hidden (skip button, choice list, panel, photo,
+// notice, fade) hide themselves once they have registered on the bus: keep
+// their nodes active in the layout, or they never hear their events. The
+// single-job buttons (next, skip, a choice) take the pointer themselves and
+// need only a raycast target (an Image) on their node.
 void RegisterHudComponents(ComponentRegistry& registry);
 
 }  // namespace cutline
