@@ -44,14 +44,22 @@ FadeScreen& FadeScreen::SetFadeCallback(std::function<void()> action) {
 }
 
 void FadeScreen::Fade(float alpha, double seconds, bool runCallback) {
-  if (!fadeImage) return;
-  Tween tween = runtime().tweens().Fade(*fadeImage, alpha, seconds);
-  if (!runCallback) return;
+  TweenManager& tweens = runtime().tweens();
+  // Without a picture the fade still takes its time and calls back, so the
+  // title always moves on.
+  Sequence fade = tweens.CreateSequence(this);
+  if (fadeImage) {
+    fade.Append(tweens.Fade(*fadeImage, alpha, seconds));
+  } else {
+    fade.AppendInterval(seconds);
+  }
   // The callback is looked up when the fade ends: the title sets it after
   // starting the fade.
-  tween.OnComplete([self = WeakRef<FadeScreen>(this)] {
-    if (self && self->fadeCallback) self->fadeCallback();
-  });
+  if (runCallback) {
+    fade.AppendCallback([this] {
+      if (fadeCallback) fadeCallback();
+    });
+  }
 }
 
 }  // namespace cutline
