@@ -56,11 +56,12 @@ bool ApplyStartWarp(Runtime& runtime, const StartWarp& warp, const std::function
   try {
     if (warp.newGame) {
       AuthorWarp::NewGame(runtime);
-      return true;
+    } else {
+      const DirectoryResourceFolder sources(
+          warp.sources.empty() ? std::filesystem::path(AuthorWarp::DemoSources()) : warp.sources);
+      AuthorWarp::Warp(runtime, AuthorWarp::ResolveLabel(*warp.target, sources), warp.evidences);
     }
-    const DirectoryResourceFolder sources(
-        warp.sources.empty() ? std::filesystem::path(AuthorWarp::DemoSources()) : warp.sources);
-    AuthorWarp::Warp(runtime, AuthorWarp::ResolveLabel(*warp.target, sources), warp.evidences);
+    runFrame();  // the game scene is up when the run goes on
     return true;
   } catch (const WarpError& error) {
     errors << "cutline: " << (warp.newGame ? "--new-game" : "--warp")

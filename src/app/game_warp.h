@@ -40,8 +40,9 @@ bool ReadWarpOption(int argc, char** argv, int& i, StartWarp& warp, std::string&
 // What is wrong with the options taken together, or empty.
 std::string CheckWarpOptions(const StartWarp& warp);
 // Once the first scene is loaded: lets the session start (one frame through
-// `runFrame`), then enters the game as asked. False, with the reason on
-// `errors`, when the warp is refused; nothing is stored then.
+// `runFrame`), enters the game as asked and runs one more frame, in which
+// the game scene loads. False, with the reason on `errors`, when the warp
+// is refused; nothing is stored then.
 bool ApplyStartWarp(Runtime& runtime, const StartWarp& warp, const std::function<void()>& runFrame,
                     std::ostream& errors);
 

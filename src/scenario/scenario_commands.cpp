@@ -9,6 +9,7 @@ namespace cutline {
 void RegisterScenarioCommands(ScriptCommandRegistry& commands) {
   commands.Add("new-game", "new-game", [](ScriptContext& context) {
     context.ExpectArgs(0, 0);
+    context.driver().RunFrames(1);  // the session reads the saved game first
     try {
       AuthorWarp::NewGame(context.runtime());
     } catch (const WarpError& error) {
@@ -18,6 +19,7 @@ void RegisterScenarioCommands(ScriptCommandRegistry& commands) {
   });
   commands.Add("warp", "warp CHAPTER:CUT [EVIDENCES]", [](ScriptContext& context) {
     context.ExpectArgs(1, 2);
+    context.driver().RunFrames(1);
     try {
       const std::vector<std::string>& args = context.args();
       AuthorWarp::Warp(

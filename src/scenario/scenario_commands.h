@@ -8,8 +8,9 @@ class ScriptCommandRegistry;
 //   new-game                      a new game as the title starts one
 //   warp CHAPTER:CUT [EVIDENCES]  a record at that cut (chapter 1-6),
 //                                 optionally holding evidence "3,5"
-// Each enters the game scene and runs one frame. A refused warp stops the
-// script with the reason.
+// Each runs a frame (so that the session has read the saved game), enters
+// the game scene and runs one more frame. A refused warp stops the script
+// with the reason.
 void RegisterScenarioCommands(ScriptCommandRegistry& commands);
 
 }  // namespace cutline
