@@ -35,9 +35,7 @@ class BackgroundAvatar : public Behaviour {
   // The room map this background carries, brought up to date.
   void RefreshRoomMap() const;
 
-  int focusPosition() const { return focus; }
   int divisionCount() const { return division; }
-  float panSpeed() const { return speed; }
   float panDiff() const { return diff; }
   Vec2 target() const { return targetPosition; }
   float width() const;

@@ -42,14 +42,15 @@ UserData& Record() {
   return GameManager::getInstance().GetLocalDataHandler().GetUserData();
 }
 
-}  // namespace
-
-int BackgroundBuilder::RoomOf(int background) {
+// The room recorded as the last visited for a background, or -1.
+int RoomOf(int background) {
   for (const RoomBackground& entry : kRooms) {
     if (entry.background == background) return entry.room;
   }
   return -1;
 }
+
+}  // namespace
 
 void BackgroundBuilder::Deserialize(LayoutReader& reader) {
   reader.Read("backgroundTemplateList", backgroundTemplateList);

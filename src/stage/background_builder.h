@@ -37,9 +37,6 @@ class BackgroundBuilder : public Behaviour {
   void OnGrayScaleOff(EVENT_TYPE eventType, Object* sender, const EventArg& param);
   void OnChapterEnd(EVENT_TYPE eventType, Object* sender, const EventArg& param);
 
-  // The room recorded as the last visited for a background, or -1.
-  static int RoomOf(int background);
-
   void Deserialize(LayoutReader& reader) override;
 
  protected:

@@ -18,7 +18,6 @@ class CameraController : public Behaviour {
   // orthographic size of 5).
   static constexpr float kWorldUnitsPerCanvasHeight = 10.0f;
 
-  Vec2 origin() const { return origin_; }
   void OnShake(EVENT_TYPE eventType, Object* sender, const EventArg& param);
 
   void Deserialize(LayoutReader& reader) override;

@@ -39,8 +39,6 @@ class CharacterBuilder : public Behaviour {
 
   void SetFace(int characterIndex, int emotionIndex);
 
-  const Color& deactivated() const { return deactivatedColor; }
-
   void Deserialize(LayoutReader& reader) override;
 
  protected:

@@ -25,7 +25,6 @@ class Cursor : public Behaviour, public PointerDownHandler, public OverlapHandle
   static constexpr float xMax = 320.0f;
 
   float yMax() const { return yMax_; }
-  bool isVisible() const { return visible; }
   const std::vector<WeakRef<ItemAvatar>>& GetItemList() const { return itemList; }
 
   void OnCursorMove(EVENT_TYPE eventType, Object* sender, const EventArg& param);

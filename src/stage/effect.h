@@ -17,8 +17,6 @@ class Effect : public Behaviour {
     FIRECRACKER = 1,
   };
 
-  float lifetime() const { return timer; }
-
   void Deserialize(LayoutReader& reader) override;
 
  protected:

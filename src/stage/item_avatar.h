@@ -33,7 +33,6 @@ class ItemAvatar : public Behaviour, public PointerClickHandler, public ItemRule
   const Item* GetItem() const { return item; }
   bool isHideOnTouched() const { return hideOnTouched; }
   bool isTouchable() const { return takesTouches_; }
-  bool isHidedByText() const { return hidedByText; }
 
   ItemState GetItemState() const { return {spriteIndex, isActived(), hided}; }
   void ApplyData(const ItemState& state);

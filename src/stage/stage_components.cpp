@@ -23,10 +23,7 @@ void RegisterStageComponents(ComponentRegistry& registry) {
   registry.Register<BackgroundTint>("BackgroundTint");
   registry.Register<Binetting>("Binetting");
   registry.Register<CameraController>("CameraController");
-  registry.Register<ItemAvatar>("ItemAvatar")
-      .Method("OnInteraction", &ItemAvatar::OnInteraction)
-      .Method("Uncover", &ItemAvatar::Uncover)
-      .Method("Hide", &ItemAvatar::Hide);
+  registry.Register<ItemAvatar>("ItemAvatar").Method("OnInteraction", &ItemAvatar::OnInteraction);
   registry.Register<Cursor>("Cursor");
   registry.Register<InputController>("InputController");
   registry.Register<TouchEffectLayer>("TouchEffectLayer");
