@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/game_setup.h"
+#include "core/number_text.h"
 #include "engine/headless_driver.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr std::string_view kUsage =
     "  --headless        run without a window\n"
     "  --script FILE     with --headless: the commands to run, one a line\n"
     "  --scene NAME      start with another scene than the first one\n"
+    "  --autoplay N      play on by itself through N presses (the first choice every time)\n"
     "  --setting N=V     override a setting of settings.json (also CUTLINE_<N>=V)\n"
     "  --window WxH      the window's size in points (default 540x960)\n"
     "  --fullscreen      start in full screen (F11 toggles it)\n"
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
       options.window.fullscreen = true;
     } else if (argument == "--software") {
       options.window.forceSoftwareRenderer = true;
+    } else if (argument == "--autoplay") {
+      auto presses = value(text) ? cutline::ParseInt32(text) : std::nullopt;
+      if (!presses || *presses <= 0)
+        return Usage("--autoplay takes a number of presses above 0, not '" + text + "'");
+      options.autoplay = *presses;
     } else if (argument == "--scene") {
       if (!value(options.firstScene)) return Usage("--scene needs a scene name");
     } else if (std::string problem; cutline::ReadWarpOption(argc, argv, i, options.warp, problem)) {

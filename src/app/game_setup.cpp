@@ -1,7 +1,10 @@
 #include "app/game_setup.h"
 
 #include <iostream>
+#include <optional>
 
+#include "app/game_autoplay.h"
+#include "app/game_autoplay_input.h"
 #include "app/game_environment.h"
 #include "content/content_components.h"
 #include "content/language.h"
@@ -97,6 +100,11 @@ int RunHeadless(const GameOptions& options) {
     driver.Start([](Runtime& runtime, HeadlessDriver& d) { RegisterGameLibraries(runtime, &d); });
     auto frame = [&] { driver.RunFrames(1); };
     if (!ApplyStartWarp(driver.runtime(), options.warp, frame, std::cerr)) return 2;
+    if (options.autoplay > 0) {
+      if (!GameAutoplay::RunHeadless(driver, options.autoplay, std::cerr))
+        return SessionExitCode(1);
+      if (options.script.empty()) return SessionExitCode(0);
+    }
     int ran = options.script.empty() ? driver.RunWithoutScript() : driver.RunScript(options.script);
     return SessionExitCode(ran);
   } catch (const std::exception& error) {
@@ -126,7 +134,9 @@ int RunWindow(const GameOptions& options) {
     services.random = &random;
     services.device = &device;
     services.renderer = renderer.get();
-    services.events = &window;
+    std::optional<GameAutoplayInput> autoplay;
+    if (options.autoplay > 0) autoplay.emplace(window, options.autoplay, std::cerr);
+    services.events = autoplay ? static_cast<EventSource*>(&*autoplay) : &window;
     environment.Bind(services, &device);
     fonts.SetLanguage(Language::GetLanguageCode());
     Runtime runtime(services);
@@ -142,6 +152,7 @@ int RunWindow(const GameOptions& options) {
     double last = clock.Now();
     while (!runtime.quitRequested()) {
       double now = clock.Now();
+      if (autoplay) autoplay->Step(runtime);
       runtime.Frame(now - last);
       last = now;
       clock.WaitUntil(now + 1.0 / runtime.targetFrameRate());

@@ -20,6 +20,7 @@ struct GameOptions {
   std::string language;           // empty: the device's
   std::filesystem::path script;
   std::string firstScene = "First";
+  int autoplay = 0;           // --autoplay N: presses to play on by itself
   StartWarp warp;             // --new-game, --warp, --evidence, --sources
   SettingOverrides settings;  // --setting NAME=VALUE, over settings.json and CUTLINE_*
   SdlWindowConfig window;     // --window WxH, --fullscreen, --software

@@ -2,7 +2,8 @@
 # Runs one scenario case through the headless game and compares what it
 # prints with the case's expected output.
 #   run_scenario.sh CUTLINE_BINARY CASE_DIR
-# A case folder holds resources/ (a resource folder), script.txt, and
+# A case folder holds resources/ (a resource folder; without it, the demo
+# case built into the build tree, $CUTLINE_DEMO_RESOURCES), script.txt, and
 # expected.jsonl (stdout, exactly); optionally expected_exit (the exit code,
 # 0 when absent), expected.stderr (lines that must appear on stderr) and
 # args (more command-line arguments, on one line).
@@ -18,6 +19,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 resources="$case_dir/resources"
+[ -d "$resources" ] || resources=${CUTLINE_DEMO_RESOURCES:-$resources}
 if [ -d "$case_dir/sources" ] || [ -f "$case_dir/sources_base" ]; then
   repo=$(cd "$(dirname "$0")/../.." && pwd)
   mkdir -p "$tmp/sources"

@@ -1,0 +1,216 @@
+#include "app/game_autoplay.h"
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+#include <utility>
+
+#include "core/game_manager.h"
+#include "engine/headless_driver.h"
+#include "engine/runtime.h"
+#include "engine/scene_manager.h"
+#include "frontend/game_ui_manager.h"
+#include "frontend/load_game_button.h"
+#include "frontend/new_game_button.h"
+#include "frontend/simulated_ad_ui.h"
+#include "hud/choice.h"
+#include "hud/next_button.h"
+#include "hud/select_ui.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/json_quote.h"
+#include "scenario/pagination.h"
+#include "stage/background_avatar.h"
+#include "stage/background_builder.h"
+#include "stage/item_avatar.h"
+
+namespace cutline {
+
+namespace {
+
+constexpr int kDragSteps = 5;
+constexpr float kDragReach = 300.0f;
+// Drags start low on the screen, where the stage has no spots.
+constexpr float kDragHeight = 40.0f;
+
+// The first visible component of type T in the tree, in tree order.
+template <class T>
+T* FindVisible(const Runtime& runtime) {
+  for (const auto& root : runtime.roots()) {
+    std::vector<T*> found = root->GetComponentsInChildren<T>();
+    if (!found.empty()) return found.front();
+  }
+  return nullptr;
+}
+
+bool Shows(const WeakRef<Node>& node) {
+  return node && node->visible();
+}
+
+// An overlay that takes every touch and goes away by itself (or not at all).
+bool Overlaid(const Runtime& runtime) {
+  if (GameUIManager* ui = GameUIManager::Instance()) {
+    if (Shows(ui->loadingPanel) || Shows(ui->networkAlert)) return true;
+  }
+  const SimulatedAdUI* ad = FindVisible<SimulatedAdUI>(runtime);
+  return ad && Shows(ad->adPanel);
+}
+
+bool OnCanvas(const Runtime& runtime, Vec2 point) {
+  const Vec2 canvas = runtime.canvasSize();
+  return point.x > 0 && point.x < canvas.x && point.y > 0 && point.y < canvas.y;
+}
+
+}  // namespace
+
+void GameAutoplay::Step(Runtime& runtime, ScriptedInput& input, double spacing) {
+  if (!pending_.empty()) {
+    for (InputEvent& event : pending_.front()) input.Push(std::move(event));
+    pending_.pop_front();
+    return;
+  }
+  if (finished()) return;
+  const double now = runtime.time().time;
+  if (now < readyAt_) return;
+  if (!Press(runtime)) {
+    if (idleSince_ < 0) idleSince_ = now;
+    if (now - idleSince_ >= kStuckSeconds) {
+      Fail(runtime,
+           "nothing to press for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s");
+    }
+    return;
+  }
+  idleSince_ = -1.0;
+  readyAt_ = std::max(readyAt_, now + spacing);
+  --left_;
+  ++made_;
+  const std::string position = Position(runtime);
+  pressesHere_ = position == lastPosition_ ? pressesHere_ + 1 : 0;
+  lastPosition_ = position;
+  if (pressesHere_ >= kStuckPresses) {
+    Fail(runtime, "the story has not moved on in " + std::to_string(kStuckPresses) + " presses");
+  }
+}
+
+bool GameAutoplay::Press(Runtime& runtime) {
+  if (Overlaid(runtime)) return false;
+  const double now = runtime.time().time;
+  // Whatever shows besides the stage ends a quiet spell.
+  const double quietSince = std::exchange(quietSince_, -1.0);
+  if (Pagination::locked) return false;
+  if (const SelectUI* select = FindVisible<SelectUI>(runtime)) {
+    const std::vector<Choice*> choices = select->node().GetComponentsInChildren<Choice>();
+    if (choices.empty() || !choices.front()->interactable()) return false;
+    Tap(choices.front()->node().worldRect().center());
+    return true;
+  }
+  if (const NextButton* next = FindVisible<NextButton>(runtime)) {
+    // A line still being written out is waited for, as a reader would.
+    if (!next->touchAble() || next->skipAble()) return false;
+    Tap(next->node().worldRect().center());
+    return true;
+  }
+  if (const LoadGameButton* resume = FindVisible<LoadGameButton>(runtime)) {
+    Tap(resume->node().worldRect().center());
+    return true;
+  }
+  if (const NewGameButton* start = FindVisible<NewGameButton>(runtime)) {
+    Tap(start->node().worldRect().center());
+    return true;
+  }
+  // Only the stage shows: it is searched once the story has stayed quiet
+  // for a moment, so that a timed cut moves on by itself first.
+  quietSince_ = quietSince < 0 ? now : quietSince;
+  return now - quietSince_ >= kLookSeconds && Search(runtime);
+}
+
+bool GameAutoplay::Search(Runtime& runtime) {
+  const BackgroundBuilder* stage = FindVisible<BackgroundBuilder>(runtime);
+  const BackgroundAvatar* background = stage ? stage->currentBackground() : nullptr;
+  if (!background) return false;
+  std::vector<ItemAvatar*> spots;
+  for (const auto& avatar : background->GetInteractionList()) {
+    if (avatar && avatar->node().visible()) spots.push_back(avatar.get());
+  }
+  if (spots.empty()) return false;
+  std::erase_if(touched_, [](const WeakRef<ItemAvatar>& spot) { return !spot; });
+  auto untouched = [&](ItemAvatar* spot) {
+    return std::ranges::none_of(touched_, [&](const auto& seen) { return seen.get() == spot; });
+  };
+  std::vector<ItemAvatar*> left;
+  std::ranges::copy_if(spots, std::back_inserter(left), untouched);
+  if (left.empty()) {
+    // Every spot was read and the story still waits: a second round.
+    std::erase_if(touched_, [&](const auto& seen) {
+      return std::ranges::find(spots, seen.get()) != spots.end();
+    });
+    left = spots;
+  }
+  for (ItemAvatar* spot : left) {
+    const Vec2 centre = spot->node().worldRect().center();
+    if (!OnCanvas(runtime, centre)) continue;
+    touched_.emplace_back(spot);
+    Tap(centre);
+    return true;
+  }
+  const Vec2 canvas = runtime.canvasSize();
+  const float distance = canvas.x * 0.5f - left.front()->node().worldRect().center().x;
+  Drag({canvas.x * 0.5f, kDragHeight}, std::clamp(distance, -kDragReach, kDragReach));
+  readyAt_ = runtime.time().time + kDragSettleSeconds;
+  return true;
+}
+
+void GameAutoplay::Tap(Vec2 at) {
+  using Phase = PointerInput::Phase;
+  pending_.push_back({PointerInput{Phase::Press, at, 0}, PointerInput{Phase::Release, at, 0}});
+}
+
+void GameAutoplay::Drag(Vec2 from, float dx) {
+  using Phase = PointerInput::Phase;
+  pending_.push_back({PointerInput{Phase::Press, from, 0}});
+  Vec2 at = from;
+  for (int i = 0; i < kDragSteps; ++i) {
+    at.x += dx / kDragSteps;
+    pending_.push_back({PointerInput{Phase::Move, at, 0}});
+  }
+  pending_.push_back({PointerInput{Phase::Release, at, 0}});
+}
+
+std::string GameAutoplay::Position(Runtime& runtime) const {
+  std::string where = "scene " + runtime.scenes().activeScene();
+  if (GameManager::HasInstance()) {
+    GameManager& game = GameManager::getInstance();
+    where += ", chapter " + std::to_string(game.ChapterIndex() + 1) + ", cut " +
+             std::to_string(game.GetCurrentCutIndex());
+  }
+  return where;
+}
+
+void GameAutoplay::Fail(Runtime& runtime, const std::string& why) {
+  stuck_ = "autoplay stuck after " + std::to_string(made_) + " presses at " + Position(runtime) +
+           ": " + why;
+  pending_.clear();
+}
+
+bool GameAutoplay::RunHeadless(HeadlessDriver& driver, int presses, std::ostream& errors) {
+  GameAutoplay autoplay(presses);
+  Runtime& runtime = driver.runtime();
+  while (!autoplay.finished() && !runtime.quitRequested()) {
+    autoplay.Step(runtime, driver.input(), 0.0);
+    driver.RunFrames(1);
+  }
+  if (!autoplay.stuck().empty()) {
+    errors << "cutline: " << autoplay.stuck() << '\n';
+    return false;
+  }
+  std::string line = "{\"autoplay\":{\"presses\":" + std::to_string(autoplay.presses()) +
+                     ",\"scene\":" + JsonQuote(runtime.scenes().activeScene());
+  if (GameManager::HasInstance()) {
+    GameManager& game = GameManager::getInstance();
+    line += ",\"chapterIndex\":" + std::to_string(game.ChapterIndex()) +
+            ",\"cutIndex\":" + std::to_string(game.GetCurrentCutIndex());
+  }
+  driver.Print(line + "}}");
+  return !runtime.quitRequested();
+}
+
+}  // namespace cutline
