@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 .PHONY: play build test test-debug test-asan bench clean
 
 play: build
-	./build/release/cutline $(ARGS)
+	./build/release/src/app/cutline $(ARGS)
 
 build:
 	cmake --preset release >/dev/null
