@@ -22,11 +22,24 @@ constexpr std::string_view kUsage =
     "options:\n"
     "  --passphrase TEXT   the cipher passphrase (default: from settings)\n"
     "  --settings DIR      for encrypt and decrypt: take the settings of this folder\n"
+    "  --add DIR:SUBFOLDER for build: copy a folder made elsewhere (such as synthesised\n"
+    "                      sounds) into SUBFOLDER of the built folder before validating;\n"
+    "                      may be given more than once\n"
     "  --help              show this text\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "cutline-content: " << problem << "\n" << kUsage;
   return 2;
+}
+
+// "DIR:SUBFOLDER", split at the last colon.
+std::optional<cutline::AddedFolder> ParseAdded(std::string_view text) {
+  size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos || colon == 0 || colon + 1 == text.size()) {
+    return std::nullopt;
+  }
+  return cutline::AddedFolder{std::string(text.substr(0, colon)),
+                              std::string(text.substr(colon + 1))};
 }
 
 struct Arity {
@@ -41,6 +54,7 @@ int main(int argc, char** argv) {
   using cutline::ContentTool;
   std::optional<std::string> passphrase;
   std::optional<std::filesystem::path> settingsFolder;
+  std::vector<cutline::AddedFolder> added;
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
@@ -48,12 +62,17 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (argument == "--passphrase" || argument == "--settings") {
+    if (argument == "--passphrase" || argument == "--settings" || argument == "--add") {
       if (i + 1 >= argc) return Usage(std::string(argument) + " needs a value");
+      std::string_view value = argv[++i];
       if (argument == "--passphrase") {
-        passphrase = argv[++i];
+        passphrase = value;
+      } else if (argument == "--settings") {
+        settingsFolder = value;
+      } else if (auto folder = ParseAdded(value)) {
+        added.push_back(std::move(*folder));
       } else {
-        settingsFolder = argv[++i];
+        return Usage("--add takes DIR:SUBFOLDER, not \"" + std::string(value) + "\"");
       }
       continue;
     }
@@ -72,6 +91,8 @@ int main(int argc, char** argv) {
                  (arity->arguments == 1 ? "" : "s"));
   }
 
+  if (!added.empty() && command != "build") return Usage("--add is an option of build");
+
   cutline::ItemRuleCheck::Register();
   ContentTool tool(std::cout, std::cerr);
   try {
@@ -82,8 +103,8 @@ int main(int argc, char** argv) {
     }
     if (command == "build") {
       std::filesystem::path source = words[1];
-      return tool.Build(source, words[2],
-                        ContentTool::Passphrase(&source, environment, passphrase));
+      return tool.Build(source, words[2], ContentTool::Passphrase(&source, environment, passphrase),
+                        added);
     }
     const std::filesystem::path* folder = settingsFolder ? &*settingsFolder : nullptr;
     std::string key = ContentTool::Passphrase(folder, environment, passphrase);

@@ -60,6 +60,11 @@ std::vector<ContentCheck>& RegisteredChecks() {
   return checks;
 }
 
+std::vector<ChapterCheck>& RegisteredChapterChecks() {
+  static std::vector<ChapterCheck> checks;
+  return checks;
+}
+
 constexpr ItemUse kItems[] = {
     {395, "the side chapter's evidence check (cat snacks)"},
 };
@@ -82,6 +87,14 @@ void CodeReferences::AddContentCheck(ContentCheck check) {
 
 const std::vector<ContentCheck>& CodeReferences::ContentChecks() {
   return RegisteredChecks();
+}
+
+void CodeReferences::AddChapterCheck(ChapterCheck check) {
+  RegisteredChapterChecks().push_back(std::move(check));
+}
+
+const std::vector<ChapterCheck>& CodeReferences::ChapterChecks() {
+  return RegisteredChapterChecks();
 }
 
 }  // namespace cutline

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "content/chapter.h"
 
 namespace cutline {
 
@@ -17,6 +20,12 @@ class ValidationReport;
 // what it finds to the report.
 using ContentCheck = std::function<void(const ResourceFolder& folder,
                                         const std::vector<Item>& items, ValidationReport& report)>;
+
+// The same for the chapter scripts (the stage's backgrounds): chapter i + 1
+// at index i, nothing where a chapter did not load.
+using ChapterCheck = std::function<void(const ResourceFolder& folder,
+                                        const std::vector<std::optional<Chapter>>& chapters,
+                                        ValidationReport& report)>;
 
 // A text key the code asks for by name, and who asks.
 struct TextKeyUse {
@@ -58,6 +67,9 @@ class CodeReferences {
   // the content tool adds them before it validates.
   static void AddContentCheck(ContentCheck check);
   static const std::vector<ContentCheck>& ContentChecks();
+  // Checks of the chapters the validator runs after its own.
+  static void AddChapterCheck(ChapterCheck check);
+  static const std::vector<ChapterCheck>& ChapterChecks();
 };
 
 }  // namespace cutline

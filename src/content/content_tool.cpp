@@ -83,6 +83,15 @@ std::string Minify(const std::string& text) {
   return minified;
 }
 
+// A relative path that stays inside the folder it is taken from.
+bool IsSubfolder(const fs::path& path) {
+  if (path.empty() || !path.is_relative()) return false;
+  for (const fs::path& part : path) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
 constexpr std::string_view kCopiedFolders[] = {"sheets", "scenes", "prefabs", "pictures", "sounds"};
 
 }  // namespace
@@ -136,10 +145,21 @@ int ContentTool::Validate(const fs::path& resources, std::string_view passphrase
 }
 
 int ContentTool::Build(const fs::path& source, const fs::path& resources,
-                       std::string_view passphrase) {
+                       std::string_view passphrase, const std::vector<AddedFolder>& added) {
   if (!fs::is_directory(source)) {
     err_ << "build: " << source.string() << " is not a folder\n";
     return 1;
+  }
+  for (const AddedFolder& folder : added) {
+    if (!fs::is_directory(folder.from)) {
+      err_ << "build: " << folder.from.string() << " (to add) is not a folder\n";
+      return 1;
+    }
+    if (!IsSubfolder(folder.to)) {
+      err_ << "build: " << folder.to.string()
+           << " (to add to) is not a subfolder of the resource folder\n";
+      return 1;
+    }
   }
   ValidationReport problems;
   std::vector<std::pair<std::string, std::string>> built;  // resource name, cipher text
@@ -190,6 +210,10 @@ int ContentTool::Build(const fs::path& source, const fs::path& resources,
     auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
     for (std::string_view folder : kCopiedFolders) {
       if (fs::is_directory(source / folder)) fs::copy(source / folder, resources / folder, options);
+    }
+    for (const AddedFolder& folder : added) {
+      fs::create_directories(resources / folder.to);
+      fs::copy(folder.from, resources / folder.to, options);
     }
     if (fs::exists(source / Settings::kFileName)) {
       fs::copy_file(source / Settings::kFileName, resources / Settings::kFileName,

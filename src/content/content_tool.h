@@ -5,12 +5,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/settings.h"
 
 namespace cutline {
 
 class ValidationReport;
+
+// A folder made outside the sources (synthesised sounds), copied into a
+// subfolder of the built resources ("sounds") before they are validated.
+struct AddedFolder {
+  std::filesystem::path from;
+  std::filesystem::path to;
+};
 
 // The work of the author's tool `cutline-content`: enciphering and
 // deciphering single content files, validating a resource folder, and
@@ -37,9 +45,10 @@ class ContentTool {
   // Source layout: text/<name>.json (the JSON of each text resource; chapter
   // scripts and evidence in the authoring form of SourceResolver), sheets/,
   // scenes/, prefabs/, pictures/, sounds/ and settings.json, which are copied
-  // as they are. The built folder is validated at the end.
+  // as they are, then the `added` folders over them. The built folder is
+  // validated at the end.
   int Build(const std::filesystem::path& source, const std::filesystem::path& resources,
-            std::string_view passphrase);
+            std::string_view passphrase, const std::vector<AddedFolder>& added = {});
 
  private:
   // Prints errors, then warnings, then a count; the exit code.

@@ -12,6 +12,7 @@
 #include "content/text_list.h"
 #include "core/chapter_flag.h"
 #include "core/number_text.h"
+#include "platform/resource_folder.h"
 
 namespace cutline {
 
@@ -52,6 +53,21 @@ bool HasPatternCharacter(std::string_view name) {
 constexpr std::string_view kLocalized = "text/localized";
 constexpr std::string_view kItems = "text/item";
 constexpr std::string_view kEvidence = "text/evidence";
+constexpr std::string_view kSounds = "sounds/";
+// Music track t plays the sound "music/<t>"; -1 stops the music.
+constexpr std::string_view kMusicFolder = "music/";
+constexpr int32_t kNoTrack = -1;
+
+// "sounds/music/6.ogg" → "music/6"; nothing for a file the game plays no sound of.
+std::optional<std::string> SoundOfFile(std::string_view path) {
+  if (!path.starts_with(kSounds)) return std::nullopt;
+  path.remove_prefix(kSounds.size());
+  size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (path.substr(dot) != ".ogg" && path.substr(dot) != ".wav")) {
+    return std::nullopt;
+  }
+  return std::string(path.substr(0, dot));
+}
 
 }  // namespace
 
@@ -85,6 +101,11 @@ void ContentValidator::LoadAll() {
   if (texts_) {
     for (const LocalizedData& data : texts_->localized) textKeys_.insert(data.KEY);
   }
+  for (std::string_view subfolder : {"sounds", "sounds/music"}) {
+    for (const std::string& path : folder_.List(subfolder)) {
+      if (auto name = SoundOfFile(path)) sounds_.insert(std::move(*name));
+    }
+  }
 }
 
 ValidationReport ContentValidator::Run() {
@@ -98,6 +119,10 @@ ValidationReport ContentValidator::Run() {
   CheckEvidence();
   CheckImageSheet();
   CheckCodeReferences();
+  for (const ChapterCheck& check : CodeReferences::ChapterChecks()) {
+    check(folder_, chapters_, report_);
+  }
+  CheckSounds();
   return std::move(report_);
 }
 
@@ -155,6 +180,7 @@ void ContentValidator::CheckCut(const Place& place, const Cut& cut, int chapterI
         {"track", cut.track}}) {
     if (!text.empty()) CheckInteger(place, member, text);
   }
+  if (auto track = ParseInt32(cut.track)) RequireTrack(place, "track", *track);
   if (!cut.character.empty() && CharacterTable::GetCharacterIndex(cut.character) < 0) {
     Error(place, "character",
           "speaker " + Quote(cut.character) + " is not in " +
@@ -268,8 +294,10 @@ void ContentValidator::CheckValue(const Place& place, const Command& command,
     case CommandValue::Ignored:
       break;
     case CommandValue::Integer:
-    case CommandValue::Track:
       needNumber();
+      break;
+    case CommandValue::Track:
+      if (needNumber()) RequireTrack(place, "value", *number);
       break;
     case CommandValue::CutIndex:
       if (needNumber()) CheckCutTarget(place, "value", *number, chapterIndex, command.text);
@@ -304,7 +332,11 @@ void ContentValidator::CheckValue(const Place& place, const Command& command,
       break;
     }
     case CommandValue::SoundName:
-      if (value.empty()) Warning(place, "value", "\"SFX\" without a sound name plays nothing");
+      if (value.empty()) {
+        Warning(place, "value", "\"SFX\" without a sound name plays nothing");
+      } else {
+        RequireSound(place, "value", value);
+      }
       break;
     case CommandValue::Interaction:
       if (!CommandTable::FindInteraction(value) && !CommandTable::IsPhoneInfo(value)) {
@@ -338,6 +370,7 @@ void ContentValidator::CheckItems() {
         if (!photo.empty()) CheckInteger(place, "photo", photo);
       }
     }
+    if (!item.sfx.empty()) RequireSound(place, "sfx", item.sfx);
     CheckCommands(place, item.flag, item.value, -1);
   }
 }
@@ -447,6 +480,27 @@ void ContentValidator::RequireText(const Place& place, std::string_view member,
   Error(place, std::string(member),
         "no text of key " + Quote(key) + " in " + std::string(kLocalized) + " (" +
             std::string(usedBy) + ")");
+}
+
+void ContentValidator::RequireSound(const Place& place, std::string_view member,
+                                    std::string_view name) {
+  if (sounds_.empty()) {
+    soundsUnchecked_ = true;
+    return;
+  }
+  if (sounds_.contains(std::string(name)) || !missingSounds_.emplace(name).second) return;
+  Error(place, std::string(member), "no sound " + Quote(name) + " in " + std::string(kSounds));
+}
+
+void ContentValidator::RequireTrack(const Place& place, std::string_view member, int32_t track) {
+  if (track != kNoTrack)
+    RequireSound(place, member, std::string(kMusicFolder) + std::to_string(track));
+}
+
+void ContentValidator::CheckSounds() {
+  if (!soundsUnchecked_) return;
+  Warning({std::string(kSounds), ""}, "",
+          "the folder holds no sounds yet: the sound names of the content were not checked");
 }
 
 void ContentValidator::CheckCodeReferences() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,10 @@ class ResourceFolder;
 // the game does, then checks what the game relies on without checking it at
 // run time (commands and their values, choices, cut and evidence numbers,
 // the end of each chapter) and every cross reference (evidence, items,
-// speakers, emotions, the text keys the code asks for). Errors are content
+// speakers, emotions, sounds, the text keys the code asks for). Sound names
+// are checked only once the folder holds sounds: content is often checked
+// before its sounds are made. A sound is found as the game's sound manager
+// finds its clips: sounds/<name> and sounds/music/<track>, .ogg or .wav. Errors are content
 // the game would play wrongly; warnings are content the game plays, but
 // probably not as meant.
 class ContentValidator {
@@ -61,9 +65,13 @@ class ContentValidator {
   void CheckCharacterSheet();
   void CheckImageSheet();
   void CheckCodeReferences();
+  void CheckSounds();
   // Reports a missing text key once, at the first place that needs it.
   void RequireText(const Place& place, std::string_view member, const std::string& key,
                    std::string_view usedBy);
+  // The same for a sound ("item_wood") and a music track ("7"; "-1" is none).
+  void RequireSound(const Place& place, std::string_view member, std::string_view name);
+  void RequireTrack(const Place& place, std::string_view member, int32_t track);
 
   void Error(const Place& place, std::string member, std::string message);
   void Warning(const Place& place, std::string member, std::string message);
@@ -80,7 +88,10 @@ class ContentValidator {
   std::optional<LocalizedImageData> imageSheet_;
   std::optional<CharacterData> characterSheet_;
   std::unordered_set<std::string> textKeys_;
-  std::unordered_set<std::string> missingKeys_;  // reported once each
+  std::unordered_set<std::string> missingKeys_;    // reported once each
+  std::unordered_set<std::string> sounds_;         // the names the game's sound manager finds
+  bool soundsUnchecked_ = false;                   // a name was met while the folder has no sounds
+  std::unordered_set<std::string> missingSounds_;  // reported once each
 };
 
 }  // namespace cutline

@@ -60,9 +60,9 @@ class PlantedFaults : public ::testing::Test {
   }
 
   // Builds the copy; the exit code, with the tool's output in `output`.
-  int Build() {
+  int Build(const std::vector<AddedFolder>& added = {}) {
     std::ostringstream out, err;
-    int code = ContentTool(out, err).Build(root / "source", root / "built", kPassphrase);
+    int code = ContentTool(out, err).Build(root / "source", root / "built", kPassphrase, added);
     output = out.str();
     errors = err.str();
     return code;
@@ -148,6 +148,57 @@ TEST_F(PlantedFaults, EachFaultIsReportedAtItsPlace) {
   }
   for (const std::string& line : reported) {
     EXPECT_TRUE(expected.contains(line)) << "not planted: " << line;
+  }
+}
+
+TEST_F(PlantedFaults, EachMissingSoundIsReportedOnceAtItsFirstPlace) {
+  // item_wood is named by a cut and again by an item.
+  fs::remove(root / "source" / "sounds" / "item_wood.wav");
+  Plant("text/item.json", R"("sfx": "item_open_door")", R"("sfx": "item_open_dor")");
+  Plant("text/chapter1.json", R"("track": "6")", R"("track": "12")");
+  Plant("text/chapter3.json", R"("Start,BGM",
+      "value": "2,7")",
+        R"("Start,BGM",
+      "value": "2,9")");
+  EXPECT_EQ(Build(), 1);
+  // Chapter 4's track "-1" stops the music and names no sound.
+  EXPECT_EQ(Lines(output), (std::set<std::string>{
+                               "error: text/chapter1:cutList[0]:track: no sound \"music/12\" in "
+                               "sounds/",
+                               "error: text/chapter1:cutList[6]:value: no sound \"item_wood\" in "
+                               "sounds/",
+                               "error: text/chapter3:cutList[0]:value: no sound \"music/9\" in "
+                               "sounds/",
+                               "error: text/item:itemList[0]:sfx: no sound \"item_open_dor\" in "
+                               "sounds/",
+                               "4 errors, 0 warnings",
+                           }));
+}
+
+TEST_F(PlantedFaults, SoundNamesAreCheckedOnlyOnceTheFolderHoldsSounds) {
+  fs::remove_all(root / "source" / "sounds");
+  Plant("text/item.json", R"("sfx": "item_open_door")", R"("sfx": "item_open_dor")");
+  EXPECT_EQ(Build(), 0) << output;
+  EXPECT_EQ(output,
+            "warning: sounds/: the folder holds no sounds yet: the sound names of the content were "
+            "not checked\n"
+            "0 errors, 1 warning\n");
+}
+
+TEST_F(PlantedFaults, BuildAddsFoldersMadeElsewhereBeforeItValidates) {
+  fs::rename(root / "source" / "sounds", root / "made");
+  ASSERT_EQ(Build({{root / "made", "sounds"}}), 0) << output << errors;
+  EXPECT_EQ(output, "0 errors, 0 warnings\n");
+  EXPECT_TRUE(fs::exists(root / "built" / "sounds" / "music" / "6.wav"));
+
+  const std::pair<AddedFolder, std::string> refused[] = {
+      {{root / "missing", "sounds"}, "missing (to add) is not a folder"},
+      {{root / "made", "../sounds"}, "../sounds (to add to) is not a subfolder"},
+      {{root / "made", root / "sounds"}, "(to add to) is not a subfolder"},
+  };
+  for (const auto& [added, problem] : refused) {
+    EXPECT_EQ(Build({added}), 1);
+    EXPECT_NE(errors.find(problem), std::string::npos) << errors;
   }
 }
 
