@@ -7,12 +7,11 @@
 
 #include "core/game_manager.h"
 #include "engine/headless_driver.h"
+#include "engine/input_router.h"
 #include "engine/runtime.h"
 #include "engine/scene_manager.h"
-#include "frontend/game_ui_manager.h"
 #include "frontend/load_game_button.h"
 #include "frontend/new_game_button.h"
-#include "frontend/simulated_ad_ui.h"
 #include "hud/choice.h"
 #include "hud/next_button.h"
 #include "hud/select_ui.h"
@@ -21,6 +20,8 @@
 #include "scenario/pagination.h"
 #include "stage/background_avatar.h"
 #include "stage/background_builder.h"
+#include "stage/cursor.h"
+#include "stage/input_controller.h"
 #include "stage/item_avatar.h"
 
 namespace cutline {
@@ -42,17 +43,15 @@ T* FindVisible(const Runtime& runtime) {
   return nullptr;
 }
 
-bool Shows(const WeakRef<Node>& node) {
-  return node && node->visible();
-}
-
-// An overlay that takes every touch and goes away by itself (or not at all).
-bool Overlaid(const Runtime& runtime) {
-  if (GameUIManager* ui = GameUIManager::Instance()) {
-    if (Shows(ui->loadingPanel) || Shows(ui->networkAlert)) return true;
+// Whether a press at `at` reaches the node (or the search cursor over it)
+// rather than something in front of it: a fade, an advertisement, an alert.
+bool Reaches(Runtime& runtime, const Node& target, Vec2 at) {
+  const Node* hit = runtime.input().Raycast(at);
+  if (hit && hit->GetComponent<Cursor>()) return target.GetComponent<ItemAvatar>() != nullptr;
+  for (; hit; hit = hit->parent()) {
+    if (hit == &target) return true;
   }
-  const SimulatedAdUI* ad = FindVisible<SimulatedAdUI>(runtime);
-  return ad && Shows(ad->adPanel);
+  return false;
 }
 
 bool OnCanvas(const Runtime& runtime, Vec2 point) {
@@ -69,6 +68,13 @@ void GameAutoplay::Step(Runtime& runtime, ScriptedInput& input, double spacing) 
     return;
   }
   if (finished()) return;
+  if (!listening_) {
+    runtime.scenes().sceneLoaded.AddListener(*this,
+                                             [this](const std::string&) { sceneLoaded_ = true; });
+    listening_ = true;
+  }
+  // A scene's components start in its first frame; what they show is known after it.
+  if (std::exchange(sceneLoaded_, false)) return;
   const double now = runtime.time().time;
   if (now < readyAt_) return;
   if (!Press(runtime)) {
@@ -92,30 +98,24 @@ void GameAutoplay::Step(Runtime& runtime, ScriptedInput& input, double spacing) 
 }
 
 bool GameAutoplay::Press(Runtime& runtime) {
-  if (Overlaid(runtime)) return false;
   const double now = runtime.time().time;
   // Whatever shows besides the stage ends a quiet spell.
   const double quietSince = std::exchange(quietSince_, -1.0);
   if (Pagination::locked) return false;
   if (const SelectUI* select = FindVisible<SelectUI>(runtime)) {
     const std::vector<Choice*> choices = select->node().GetComponentsInChildren<Choice>();
-    if (choices.empty() || !choices.front()->interactable()) return false;
-    Tap(choices.front()->node().worldRect().center());
-    return true;
+    return !choices.empty() && choices.front()->interactable() &&
+           Tap(runtime, choices.front()->node());
   }
   if (const NextButton* next = FindVisible<NextButton>(runtime)) {
     // A line still being written out is waited for, as a reader would.
-    if (!next->touchAble() || next->skipAble()) return false;
-    Tap(next->node().worldRect().center());
-    return true;
+    return next->touchAble() && !next->skipAble() && Tap(runtime, next->node());
   }
   if (const LoadGameButton* resume = FindVisible<LoadGameButton>(runtime)) {
-    Tap(resume->node().worldRect().center());
-    return true;
+    return Tap(runtime, resume->node());
   }
   if (const NewGameButton* start = FindVisible<NewGameButton>(runtime)) {
-    Tap(start->node().worldRect().center());
-    return true;
+    return Tap(runtime, start->node());
   }
   // Only the stage shows: it is searched once the story has stayed quiet
   // for a moment, so that a timed cut moves on by itself first.
@@ -146,22 +146,27 @@ bool GameAutoplay::Search(Runtime& runtime) {
     left = spots;
   }
   for (ItemAvatar* spot : left) {
-    const Vec2 centre = spot->node().worldRect().center();
-    if (!OnCanvas(runtime, centre)) continue;
+    if (!OnCanvas(runtime, spot->node().worldRect().center())) continue;
+    if (!Tap(runtime, spot->node())) return false;
     touched_.emplace_back(spot);
-    Tap(centre);
     return true;
   }
+  const InputController* input = FindVisible<InputController>(runtime);
   const Vec2 canvas = runtime.canvasSize();
-  const float distance = canvas.x * 0.5f - left.front()->node().worldRect().center().x;
-  Drag({canvas.x * 0.5f, kDragHeight}, std::clamp(distance, -kDragReach, kDragReach));
+  const Vec2 from{canvas.x * 0.5f, kDragHeight};
+  if (!input || !Reaches(runtime, input->node(), from)) return false;
+  const float distance = from.x - left.front()->node().worldRect().center().x;
+  Drag(from, std::clamp(distance, -kDragReach, kDragReach));
   readyAt_ = runtime.time().time + kDragSettleSeconds;
   return true;
 }
 
-void GameAutoplay::Tap(Vec2 at) {
+bool GameAutoplay::Tap(Runtime& runtime, const Node& target) {
   using Phase = PointerInput::Phase;
+  const Vec2 at = target.worldRect().center();
+  if (!Reaches(runtime, target, at)) return false;
   pending_.push_back({PointerInput{Phase::Press, at, 0}, PointerInput{Phase::Release, at, 0}});
+  return true;
 }
 
 void GameAutoplay::Drag(Vec2 from, float dx) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class ScriptedInput;
 // into view. It waits while the story is busy (a fade, an advertisement,
 // choices coming in) and gives up, saying where, when the story stops
 // moving.
-class GameAutoplay {
+class GameAutoplay : public Trackable {
  public:
   // Presses without the story moving on before the run counts as stuck.
   static constexpr int kStuckPresses = 60;
@@ -57,7 +58,8 @@ class GameAutoplay {
 
   // Starts the next press, if anything can be pressed now.
   bool Press(Runtime& runtime);
-  void Tap(Vec2 at);
+  // Presses the node's centre, unless something in front would take the press.
+  bool Tap(Runtime& runtime, const Node& target);
   void Drag(Vec2 from, float dx);
   // The search of the background on show: a spot not yet touched in view,
   // else a drag towards one out of view, else the round starts again.
@@ -74,6 +76,8 @@ class GameAutoplay {
   double quietSince_ = -1.0;  // since no line or choice shows
   std::string lastPosition_;
   int pressesHere_ = 0;
+  bool listening_ = false;
+  bool sceneLoaded_ = false;  // its components start in the next frame
   std::vector<WeakRef<ItemAvatar>> touched_;
   std::string stuck_;
 };
