@@ -9,6 +9,7 @@
 
 #include "content/content_tool.h"
 #include "platform/environment.h"
+#include "stage/rules/background_check.h"
 #include "stage/rules/item_rule_check.h"
 
 namespace {
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   if (!added.empty() && command != "build") return Usage("--add is an option of build");
 
   cutline::ItemRuleCheck::Register();
+  cutline::BackgroundCheck::Register();
   ContentTool tool(std::cout, std::cerr);
   try {
     auto environment = cutline::EnvironmentWithPrefix(cutline::Settings::kEnvironmentPrefix);
