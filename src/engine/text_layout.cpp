@@ -48,6 +48,14 @@ bool IsCjk(char32_t c) {
          (c >= 0x20000 && c <= 0x3ffff);  // supplementary ideographs
 }
 
+bool IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11ff) ||  // jamo
+         (c >= 0x3130 && c <= 0x318f) ||  // compatibility jamo
+         (c >= 0xa960 && c <= 0xa97f) ||  // jamo extended A
+         (c >= 0xac00 && c <= 0xd7a3) ||  // syllables
+         (c >= 0xd7b0 && c <= 0xd7ff);    // jamo extended B
+}
+
 bool IsClosingPunctuation(char32_t c) {
   static constexpr char32_t kClosing[] = {
       U'。', U'、', U'」', U'』', U'）', U'】', U'〕', U'〉', U'》', U'，', U'．', U'！', U'？',
@@ -125,7 +133,11 @@ class Breaker {
     char32_t prev = units[i - 1].c;
     char32_t cur = units[i].c;
     if (IsClosingPunctuation(cur) || IsOpeningPunctuation(prev) || IsSpace(cur)) return false;
-    return IsSpace(prev) || IsCjk(prev) || IsCjk(cur);
+    if (IsSpace(prev)) return true;
+    // Korean words are spaced; a particle stays on its word, be that word
+    // Hangul, Latin, a number or closed by CJK punctuation ("「책」을").
+    if (IsHangul(prev) || IsHangul(cur)) return false;
+    return IsCjk(prev) || IsCjk(cur);
   }
   // Index of the first unit of [from, to) past trailing spaces' start.
   static size_t TrimEnd(const std::vector<Unit>& units, size_t from, size_t to) {

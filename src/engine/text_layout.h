@@ -37,17 +37,19 @@ struct TextLayout {
   float height = 0.0f;  // lines × line height
 };
 
-// Breaks runs into lines no wider than maxWidth (when wrapping): between
-// any two characters where CJK script is on either side, after spaces in
-// other scripts, and inside a word only when the word alone is too wide. A
-// line never starts with closing punctuation ("。", "、", "」", ")", "!" ...)
-// nor ends with opening punctuation ("「", "(" ...). Spaces at the end of a
-// line take no width. With no font backend every width is 0.
+// Breaks runs into lines no wider than maxWidth (when wrapping): after
+// spaces; between two characters where Chinese or Japanese script is on
+// either side and Hangul on neither (Korean, like Latin, breaks at spaces
+// only); and inside a word only when the word alone is too wide. A line
+// never starts with closing punctuation ("。", "、", "」", ")", "!" ...) nor
+// ends with opening punctuation ("「", "(" ...). Spaces at the end of a line
+// take no width. With no font backend every width is 0.
 TextLayout LayOutText(const std::vector<TextRun>& runs, const TextLayoutOptions& options,
                       FontBackend* fonts);
 
 // Character classes the line breaking uses.
-bool IsCjk(char32_t c);
+bool IsCjk(char32_t c);  // Hangul included
+bool IsHangul(char32_t c);
 bool IsClosingPunctuation(char32_t c);
 bool IsOpeningPunctuation(char32_t c);
 // Decodes one UTF-8 character at `at`, advancing it; bad bytes read as U+FFFD.

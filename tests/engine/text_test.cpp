@@ -21,10 +21,10 @@ std::vector<std::string> Lines(std::string_view text, float width) {
   return lines;
 }
 
-TEST(TextLayout, BreaksLatinAtSpacesAndCjkBetweenCharacters) {
+TEST(TextLayout, BreaksAtSpacesAndBetweenChineseOrJapaneseCharacters) {
   struct Case {
     const char* text;
-    float width;  // ASCII is 10 units a character here, CJK 20
+    float width;  // ASCII and "…" are 10 units a character here, CJK 20
     std::vector<std::string> lines;
   } cases[] = {
       {"the quick brown fox", 100, {"the quick", "brown fox"}},
@@ -37,7 +37,14 @@ TEST(TextLayout, BreaksLatinAtSpacesAndCjkBetweenCharacters) {
       {"あいうえお。", 100, {"あいうえ", "お。"}},
       {"「あいう」です", 80, {"「あい", "う」です"}},
       {"あいうえ「お」", 100, {"あいうえ", "「お」"}},  // nor ends with opening punctuation
-      {"우리는 집에 갔다", 100, {"우리는 집", "에 갔다"}},
+      // Korean breaks at spaces, as Latin does, and inside a word only when
+      // the word alone is too wide.
+      {"우리는 집에 갔다", 100, {"우리는", "집에 갔다"}},
+      {"그럼 계속할까요?", 150, {"그럼", "계속할까요?"}},
+      {"아 가나다라마바사", 100, {"아", "가나다라마", "바사"}},
+      // Latin, numbers and CJK punctuation keep their Korean particles.
+      {"Enter를 누르면 3개가 남는다", 130, {"Enter를", "누르면 3개가", "남는다"}},
+      {"「책」을 읽었다…", 100, {"「책」을", "읽었다…"}},
       {"Wait (really)!", 70, {"Wait", "(really)!"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text;
