@@ -11,8 +11,9 @@ class ComponentRegistry;
 // The overlays that start hidden (skip button, choice list, panel, photo,
 // notice, fade) hide themselves once they have registered on the bus: keep
 // their nodes active in the layout, or they never hear their events. The
-// single-job buttons (next, skip, a choice) take the pointer themselves and
-// need only a raycast target (an Image) on their node.
+// single-job buttons (next, a choice) take the pointer themselves and need
+// only a raycast target (an Image) on their node; the skip button is a
+// Button whose click the layout binds to SkipButton.OnTouched.
 void RegisterHudComponents(ComponentRegistry& registry);
 
 }  // namespace cutline
