@@ -10,6 +10,7 @@
 #include "content/language.h"
 #include "core/session_commands.h"
 #include "core/utility.h"
+#include "diagnostics/diagnostics_components.h"
 #include "engine/component_registry.h"
 #include "engine/draw_pass.h"
 #include "engine/headless_driver.h"
@@ -20,6 +21,7 @@
 #include "frontend/frontend_components.h"
 #include "frontend/splash_components.h"
 #include "hud/hud_components.h"
+#include "investigation/investigation_components.h"
 #include "platform/environment.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "platform/sdl/screenshot_path.h"
@@ -33,6 +35,7 @@
 #include "platform/steady_clock.h"
 #include "scenario/scenario_commands.h"
 #include "scenario/scenario_components.h"
+#include "scenes/scenes_components.h"
 #include "stage/stage_components.h"
 
 namespace cutline {
@@ -40,6 +43,7 @@ namespace cutline {
 void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* driver) {
   if (driver) RegisterSessionCommands(driver->commands());
   if (driver) RegisterScenarioCommands(driver->commands());
+  if (driver) RegisterDiagnosticsCommands(driver->commands());
   ComponentRegistry& components = runtime.components();
   RegisterContentComponents(components);
   RegisterScenarioComponents(components);
@@ -47,6 +51,10 @@ void RegisterGameLibraries(Runtime& runtime, HeadlessDriver* driver) {
   RegisterFrontendComponents(components);
   RegisterSplashComponents(components);
   RegisterHudComponents(components);
+  RegisterHintComponents(components);
+  RegisterInvestigationComponents(components);
+  RegisterScenesComponents(components);
+  RegisterDiagnosticsComponents(components);
 }
 
 std::string VersionText() {

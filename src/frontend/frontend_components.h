@@ -10,4 +10,7 @@ class ComponentRegistry;
 // layout loads.
 void RegisterFrontendComponents(ComponentRegistry& registry);
 
+// The hint offer, its detail view and the hint button.
+void RegisterHintComponents(ComponentRegistry& registry);
+
 }  // namespace cutline

@@ -27,6 +27,8 @@ void RegisterHudComponents(ComponentRegistry& registry) {
   registry.Register<FadeUI>("FadeUI");
   registry.Register<FadeScreen>("FadeScreen");
   registry.Register<Indicator>("Indicator");
+  RegisterTopBarComponents(registry);
+  RegisterGameMenuComponents(registry);
 }
 
 }  // namespace cutline

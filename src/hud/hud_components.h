@@ -16,4 +16,8 @@ class ComponentRegistry;
 // Button whose click the layout binds to SkipButton.OnTouched.
 void RegisterHudComponents(ComponentRegistry& registry);
 
+// One registration per family, each in the file beside its classes.
+void RegisterTopBarComponents(ComponentRegistry& registry);    // top bar, room map, exit button
+void RegisterGameMenuComponents(ComponentRegistry& registry);  // the game screen's overlay and menu
+
 }  // namespace cutline

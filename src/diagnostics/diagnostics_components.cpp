@@ -1,0 +1,9 @@
+#include "diagnostics/diagnostics_components.h"
+
+namespace cutline {
+
+void RegisterDiagnosticsComponents(ComponentRegistry&) {}
+
+void RegisterDiagnosticsCommands(ScriptCommandRegistry&) {}
+
+}  // namespace cutline

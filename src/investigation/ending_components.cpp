@@ -1,0 +1,7 @@
+#include "investigation/investigation_components.h"
+
+namespace cutline {
+
+void RegisterEndingComponents(ComponentRegistry&) {}
+
+}  // namespace cutline

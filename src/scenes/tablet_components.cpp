@@ -1,0 +1,7 @@
+#include "scenes/scenes_components.h"
+
+namespace cutline {
+
+void RegisterTabletComponents(ComponentRegistry&) {}
+
+}  // namespace cutline
