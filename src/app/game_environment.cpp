@@ -6,6 +6,7 @@
 #include "content/language.h"
 #include "core/game_manager.h"
 #include "core/player_prefs.h"
+#include "diagnostics/debug_panel_ui.h"
 #include "engine/runtime.h"
 #include "frontend/ad_network_manager.h"
 #include "frontend/popup_rating.h"
@@ -33,6 +34,7 @@ GameEnvironment::GameEnvironment(const GameOptions& options)
   PlayerPrefs::Bind(preferences_.get());
   AdNetworkManager::Configure(settings_);
   PopupRating::storeLink = settings_.storeLink();
+  DebugPanelUI::Configure(settings_);
 }
 
 GameEnvironment::~GameEnvironment() {

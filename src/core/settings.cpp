@@ -36,6 +36,7 @@ constexpr Definition kDefinitions[] = {
     {"reachability_timeout_ms", "3000"},
     {"reachability_interval_s", "30"},
     {"window_title", "cutline"},
+    {"debug_console", "false"},
 };
 
 const Definition* Find(std::string_view name) {
