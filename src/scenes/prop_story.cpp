@@ -21,6 +21,11 @@ bool HoldsEvidence(int32_t number) {
   return std::find(evidences.begin(), evidences.end(), number) != evidences.end();
 }
 
+bool HoldsCatDrug() {
+  constexpr int32_t kSideChapterDrugEvidence = 33;
+  return HoldsEvidence(kCatDrugEvidence) || HoldsEvidence(kSideChapterDrugEvidence);
+}
+
 void HandOverItem(Behaviour& sender, int32_t itemIndex) {
   const Item* item = GameManager::getInstance().GetTableHandler().GetItemTable().Find(itemIndex);
   if (item == nullptr) {

@@ -16,6 +16,11 @@ class Behaviour;
 int32_t CurrentCutIndex();
 // Whether the player holds evidence `number`.
 bool HoldsEvidence(int32_t number);
+// The cat's medicine, found in Soy's room.
+inline constexpr int32_t kCatDrugEvidence = 19;
+// Whether the player holds the medicine, or the side chapter's evidence that
+// stands for it.
+bool HoldsCatDrug();
 // Hands item `itemIndex` of the item table to the cut builder, with `sender`
 // as the sender. An item the table lacks is logged on the sender's node and
 // hands nothing over.

@@ -194,6 +194,37 @@ void SdlRenderer::DrawPicture(const PictureDraw& draw) {
   SDL_RenderCopyF(renderer_.get(), texture, &sourceTexels, &target);
 }
 
+void SdlRenderer::DrawPainted(const PaintedDraw& draw) {
+  if (clips_.empty() || clips_.back().empty() || !(draw.tint.a > 0) || !draw.pixels) return;
+  if (draw.size.width <= 0 || draw.size.height <= 0) return;
+  PixelRect pixels = mapping_.ToPixels(draw.destination);
+  if (!(pixels.width > 0 && pixels.height > 0)) return;
+  PaintedTexture* painted = painted_.Find(draw.id);
+  if (!painted || painted->size != draw.size) {
+    TexturePtr texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STREAMING, draw.size.width,
+                                         draw.size.height));
+    if (!texture) {
+      problems_.ReportOnce("painted",
+                           std::string("cannot show a painted picture: ") + SDL_GetError());
+      return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(draw.size.width) * draw.size.height * 4;
+    painted = &painted_.Insert(draw.id, PaintedTexture{std::move(texture), draw.size, 0}, bytes);
+    painted->revision = draw.revision + 1;  // not yet sent
+  }
+  if (painted->revision != draw.revision) {
+    SDL_UpdateTexture(painted->texture.get(), nullptr, draw.pixels, draw.size.width * 4);
+    painted->revision = draw.revision;
+  }
+  SDL_Texture* texture = painted->texture.get();
+  Modulate(texture, draw.tint);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // The rows come bottom up; the texture's rows run top down.
+  SDL_FRect target{pixels.x, pixels.y, pixels.width, pixels.height};
+  SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, 0.0, nullptr, SDL_FLIP_VERTICAL);
+}
+
 void SdlRenderer::DrawPlaceholder(const PictureDraw& draw) {
   const Rect& box = draw.destination;
   DrawRect(box, kPlaceholderFill);

@@ -12,6 +12,7 @@
 #include "platform/resource_folder.h"
 #include "platform/sdl/canvas_mapping.h"
 #include "platform/sdl/frame_image.h"
+#include "platform/sdl/lru_cache.h"
 #include "platform/sdl/sdl_font_backend.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_problem_log.h"
@@ -46,6 +47,8 @@ class SdlRenderer final : public Renderer {
   void DrawPicture(const PictureDraw& draw) override;
   void DrawRect(const Rect& rect, const Color& color) override;
   void DrawText(const TextDraw& draw) override;
+  // Painted pictures keep a texture each, sent again when their pixels change.
+  void DrawPainted(const PaintedDraw& draw) override;
   void PushClip(const Rect& rect) override;
   void PopClip() override;
   // Shows the frame on a window, no sooner than a 60th of a second after the
@@ -75,6 +78,12 @@ class SdlRenderer final : public Renderer {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
   };
 
+  struct PaintedTexture {
+    TexturePtr texture;
+    Size size;
+    std::uint64_t revision = 0;
+  };
+
   SdlRenderer(SurfacePtr target, RendererPtr renderer, bool presents, const ResourceFolder& folder,
               SdlFontBackend& fonts, std::ostream& problems);
 
@@ -90,6 +99,7 @@ class SdlRenderer final : public Renderer {
   RendererPtr renderer_;
   std::unique_ptr<SdlPictureCache> pictures_;
   std::unique_ptr<SdlTextRunCache> texts_;
+  LruCache<std::uint64_t, PaintedTexture> painted_{4};
   bool presents_;
   CanvasMapping mapping_;
   std::vector<ClipRect> clips_;
