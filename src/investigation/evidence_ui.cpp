@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/evidence.h"
 #include "core/game_manager.h"
@@ -148,6 +150,7 @@ void EvidenceUI::HideUI() {
 // ---- the story's requests ----
 
 bool EvidenceUI::IsRefused(int32_t n, const std::vector<int32_t>& evidences) {
+  // Of the replaced evidences only these two never come back.
   if (n == kMedicineEvidence && Holds(evidences, 32)) return true;
   if (n < kSideChapterEvidence &&
       n / kEvidencePerChapter + 1 != GameManager::getInstance().ChapterIndex()) {
