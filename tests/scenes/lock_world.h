@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/node.h"
+#include "platform/random.h"
+#include "scenario_world.h"
+
+namespace cutline::testing {
+
+// Random numbers that always give the lowest value, and remember the ranges
+// asked for.
+class LowestRandom final : public Random {
+ public:
+  int Range(int minInclusive, int maxExclusive) override {
+    asked.emplace_back(minInclusive, maxExclusive);
+    return minInclusive;
+  }
+  float Range(float minInclusive, float) override { return minInclusive; }
+
+  std::vector<std::pair<int, int>> asked;
+};
+
+// A started game session (see ScenarioWorld) over a chapter of quiet cuts
+// and every item the door locks and containers hand over, with the lock
+// and container components registered and their screens made from layout
+// text. The pictures a layout names need not exist.
+class LockWorld : public ScenarioWorld {
+ public:
+  LockWorld();
+
+  // A copy of the layout under "Canvas", after the frame in which it starts.
+  Node& Add(std::string_view layoutJson);
+  void Send(EVENT_TYPE id) { bus.dispatchEvent(id); }
+  // The numbers of the items handed to the story since the last call, and
+  // the rest of the log cleared.
+  std::vector<int> TakeItems();
+
+  LowestRandom random;
+
+ private:
+  int prefabs_ = 0;
+};
+
+// What the game scene's interaction host does for the four-digit lock: show
+// it on SHOW_DOOR_LOCK and hide it on HIDE_DOOR_LOCK.
+class DoorLockHost {
+ public:
+  explicit DoorLockHost(Node& lock);
+  ~DoorLockHost();
+  DoorLockHost(const DoorLockHost&) = delete;
+  DoorLockHost& operator=(const DoorLockHost&) = delete;
+
+  void OnShow(EVENT_TYPE, Object*, const EventArg&) { lock_.SetActive(true); }
+  void OnHide(EVENT_TYPE, Object*, const EventArg&) { lock_.SetActive(false); }
+
+ private:
+  Node& lock_;
+};
+
+}  // namespace cutline::testing
