@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/settings.h"
-#include "diagnostics/debug.h"
 #include "diagnostics/sr_options.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -97,15 +96,9 @@ void DebugPanelUI::Toggle() {
 }
 
 void DebugPanelUI::Press(std::string_view option) {
-  const SROptions::Option* found = SROptions::FindOption(option);
-  if (!found) {
+  if (!SROptions::Run(option)) {
     runtime().LogError("there is no debug option \"" + std::string(option) + "\"");
     return;
-  }
-  try {
-    (SROptions::Current().*(found->run))();
-  } catch (const std::exception& error) {
-    Debug::LogException(error);
   }
   ShowStatus(option);
 }

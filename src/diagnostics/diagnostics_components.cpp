@@ -39,12 +39,12 @@ void RunDebugOption(ScriptContext& context) {
     context.Print(line + "]}");
     return;
   }
-  const SROptions::Option* option = SROptions::FindOption(context.args()[0]);
-  if (!option) {
-    context.Fail("there is no debug option \"" + context.args()[0] + "\" (" + OptionNames() + ")");
+  const std::string& name = context.args()[0];
+  if (!SROptions::FindOption(name)) {
+    context.Fail("there is no debug option \"" + name + "\" (" + OptionNames() + ")");
   }
   context.driver().RunFrames(1);  // the session reads the saved game first
-  (SROptions::Current().*(option->run))();
+  const SROptions::Option* option = SROptions::Run(name);
   std::string record = "null";
   if (GameManager::HasInstance()) {
     record = RecordJson::Write(GameManager::getInstance().GetLocalDataHandler().GetUserData());

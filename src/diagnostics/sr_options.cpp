@@ -58,6 +58,17 @@ const SROptions::Option* SROptions::FindOption(std::string_view name) {
   return nullptr;
 }
 
+const SROptions::Option* SROptions::Run(std::string_view name) {
+  const Option* option = FindOption(name);
+  if (!option) return nullptr;
+  try {
+    (Current().*(option->run))();
+  } catch (const std::exception& error) {
+    Refuse(option->name, error.what());
+  }
+  return option;
+}
+
 void SROptions::OnPropertyChanged(const std::string& propertyName) {
   PropertyChanged.Invoke(*this, propertyName);
 }

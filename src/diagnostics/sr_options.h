@@ -34,6 +34,9 @@ class SROptions {
   static std::span<const Option> Options();
   // The option of that name, or null.
   static const Option* FindOption(std::string_view name);
+  // Runs the option of that name on the current options; what it throws is
+  // logged, not passed on. The option, or null when there is none.
+  static const Option* Run(std::string_view name);
 
   // Raised with the options object and a property's name, for a console to
   // show the new value. The options have no properties yet.
