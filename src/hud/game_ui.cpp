@@ -166,13 +166,22 @@ void GameUI::OnHintButtonClicked() {
 
 void GameUI::OnKey(const std::string& key) {
   if (key != "Escape" || !node().visible()) return;
-  // The game-over overlay covers the menu button: the key waits with it.
-  if (gameOverUI && gameOverUI->visible()) return;
+  // The key does what the menu buttons can: nothing while the hint offer or
+  // the game-over overlay lies in front of the menu.
+  if ((_popupHint && _popupHint->node().visible()) || (gameOverUI && gameOverUI->visible())) return;
   if (menu && menu->node().activeSelf()) {
     menu->OnCloseButton();
-  } else {
+  } else if (!PopupOpen()) {
     OnMenuButtonEvent();
   }
+}
+
+bool GameUI::PopupOpen() const {
+  const Node& layer = popups ? *popups : node();
+  for (size_t i = 0; i < layer.childCount(); ++i) {
+    if (layer.child(i)->GetComponent<PopupUI>() && layer.child(i)->activeSelf()) return true;
+  }
+  return false;
 }
 
 }  // namespace cutline

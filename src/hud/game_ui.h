@@ -29,7 +29,8 @@ class GameOverView {
 // The root of the game screen's overlay layer: the pool of popup windows
 // (the refusals of the exit button and its move confirmation), the game
 // menu's and the hint offer's buttons, and the ending pictures for the
-// game-over overlay. On the desktop Escape opens the menu and closes it.
+// game-over overlay. On the desktop Escape opens the menu and closes it,
+// wherever the menu button could be pressed.
 class GameUI : public Behaviour {
  public:
   static constexpr int kPoolSize = 10;
@@ -64,6 +65,8 @@ class GameUI : public Behaviour {
  private:
   Node* MakePopup(Node& holder);
   void OnKey(const std::string& key);
+  // A popup window lies over the screen (and its top bar).
+  bool PopupOpen() const;
 
   const Prefab* popupTemplate = nullptr;
   WeakRef<Node> popups;

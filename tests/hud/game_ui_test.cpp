@@ -123,7 +123,7 @@ TEST_F(GameUITest, MorePopupsThanThePoolHoldsStillOpen) {
   EXPECT_THAT(world.errors, IsEmpty());
 }
 
-TEST_F(GameUITest, EscapeOpensTheMenuAndClosesIt) {
+TEST_F(GameUITest, EscapeOpensTheMenuAndClosesItUnlessAPopupCoversTheScreen) {
   Node& menu = *ui->node().Find("Menu");
   EXPECT_FALSE(menu.activeSelf());
   world.runtime->input().Handle(KeyInput{"Escape"});
@@ -133,6 +133,13 @@ TEST_F(GameUITest, EscapeOpensTheMenuAndClosesIt) {
   EXPECT_FALSE(menu.activeSelf());
   world.runtime->input().Handle(KeyInput{"Space"});
   EXPECT_FALSE(menu.activeSelf());
+  // A popup covers the menu button: the key waits until it is answered.
+  world.bus.dispatchEvent(E::SHOW_POPUP, nullptr, EventArg(2));
+  world.runtime->input().Handle(KeyInput{"Escape"});
+  EXPECT_FALSE(menu.activeSelf());
+  Press(*Open()[0], 0);
+  world.runtime->input().Handle(KeyInput{"Escape"});
+  EXPECT_TRUE(menu.activeSelf());
 }
 
 }  // namespace
