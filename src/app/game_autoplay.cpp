@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/game_manager.h"
+#include "engine/button.h"
 #include "engine/headless_driver.h"
 #include "engine/input_router.h"
 #include "engine/runtime.h"
@@ -18,6 +19,7 @@
 #include "platform/headless/scripted_input.h"
 #include "platform/json_quote.h"
 #include "scenario/pagination.h"
+#include "scenes/phone.h"
 #include "stage/background_avatar.h"
 #include "stage/background_builder.h"
 #include "stage/cursor.h"
@@ -116,6 +118,13 @@ bool GameAutoplay::Press(Runtime& runtime) {
   }
   if (const NewGameButton* start = FindVisible<NewGameButton>(runtime)) {
     return Tap(runtime, start->node());
+  }
+  if (const Phone* phone = FindVisible<Phone>(runtime)) {
+    // The phone over the stage: the first of its buttons on show (accept
+    // comes before decline), as the story waits for it.
+    for (const Button* button : phone->node().GetComponentsInChildren<Button>()) {
+      if (button->interactable() && Tap(runtime, button->node())) return true;
+    }
   }
   // Only the stage shows: it is searched once the story has stayed quiet
   // for a moment, so that a timed cut moves on by itself first.

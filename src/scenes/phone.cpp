@@ -35,7 +35,9 @@ int CutIndex() {
   return GameManager::getInstance().GetCurrentCutIndex();
 }
 
-void Run(const Action& action) {
+// By value: an action may drop the last other reference to itself (the
+// touched item's hide callback does).
+void Run(Action action) {
   if (action) (*action)();
 }
 
