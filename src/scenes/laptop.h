@@ -23,8 +23,6 @@ class Laptop : public Behaviour {
   static constexpr double kSlideSeconds = 0.45;
   static constexpr int kPictureItem = 138;
   static constexpr int kSlidesItem = 137;
-  // Longer than the password, short enough that held keys cannot grow the field.
-  static constexpr int kPasswordLimit = 16;
 
   // The host, at SHOW_LAPTOP and HIDE_LAPTOP.
   void OnShow();
@@ -49,8 +47,7 @@ class Laptop : public Behaviour {
 
  private:
   Routine PlaySlides();
-  void StopSlides();
-  bool SlideShown(int index) const;
+  void HideSlides();
 
   WeakRef<InputField> passwordInput;
   WeakRef<Node> FolderH;
@@ -61,8 +58,6 @@ class Laptop : public Behaviour {
   WeakRef<Node> ScreenLock;
   WeakRef<Node> ScreenSEO;
   WeakRef<Animator> lapTopLoginAnimator;
-  // Every running slide sequence: each OpenHImages starts another.
-  std::vector<RoutineHandle> slideRoutines_;
 };
 
 }  // namespace cutline
