@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "content/popup_table.h"
 #include "core/game_manager.h"

@@ -1,7 +1,5 @@
 #include "investigation/game_over_ui.h"
 
-#include <algorithm>
-
 #include "core/chapter_flag.h"
 #include "core/game_manager.h"
 #include "core/sprite_list.h"
