@@ -1,5 +1,8 @@
 #include "hud/top_ui.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +35,14 @@ constexpr SideChapterEnd kSideChapterEnds[] = {{"35", 282}, {"27", 290}};
 
 UserData& Record() {
   return GameManager::getInstance().GetLocalDataHandler().GetUserData();
+}
+
+// The points are not kept within 0-100, only within what they can hold, so
+// that no "Point" value from the content can overflow them.
+int ChangedPoints(int points, int change) {
+  const int64_t sum = int64_t{points} + change;
+  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                              std::numeric_limits<int32_t>::max()));
 }
 
 void SetActive(const WeakRef<Node>& node, bool active) {
@@ -142,7 +153,7 @@ void TopUI::OnPointChanged(EVENT_TYPE, Object*, const EventArg& param) {
     const int chapterIndex = GameManager::getInstance().ChapterIndex();
     // Only the first chapter's interrogation is a lesson: after it any
     // "Point" empties a full meter at once.
-    const int points = Record().suspicionPoint + (chapterIndex == 0 ? change : -100);
+    const int points = ChangedPoints(Record().suspicionPoint, chapterIndex == 0 ? change : -100);
     // Made before anything changes, so that a passage that does not exist
     // leaves the meter as it was.
     const Action gameOver = points <= 0 ? Pagination::Jump(GameOverCut(chapterIndex)) : nullptr;

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "content/chapter.h"
@@ -242,6 +244,10 @@ TEST_F(TopBarTest, PointsAreNotClampedBelowZero) {
   Point(-20);
   EXPECT_EQ(world.record().suspicionPoint, -10);
   EXPECT_THAT(Jumps(), ElementsAre("JUMP_CUT 0"));
+  // Only what the points can hold bounds them.
+  Place(0, 200, std::numeric_limits<int32_t>::max() - 5);
+  Point(10);
+  EXPECT_EQ(world.record().suspicionPoint, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(TopBarTest, TheSideChaptersGameOverPassageDependsOnTheBackground) {
