@@ -1,6 +1,7 @@
 #include "engine/component_registry.h"
 #include "scenes/laptop.h"
 #include "scenes/scenes_components.h"
+#include "scenes/soy_laptop.h"
 
 namespace cutline {
 
@@ -16,6 +17,14 @@ void RegisterLaptopComponents(ComponentRegistry& registry) {
       .Method("CloseGImage", &Laptop::CloseGImage)
       .Method("CloseFolderH", &Laptop::CloseFolderH)
       .Method("CloseFolderG", &Laptop::CloseFolderG);
+  registry.Register<SoyLaptop>("SoyLaptop")
+      .Method("OnEnterPassword", &SoyLaptop::OnEnterPassword)
+      .Method("OnBack", &SoyLaptop::OnBack)
+      .Method("OnAppTouched", &SoyLaptop::OnAppTouched)
+      .Method("OnInternetListClicked", &SoyLaptop::OnInternetListClicked)
+      .Method("SetMailView", &SoyLaptop::SetMailView)
+      .Method("ShowMailDetail", &SoyLaptop::ShowMailDetail)
+      .Method("OnScroll", &SoyLaptop::OnScroll);
 }
 
 }  // namespace cutline
