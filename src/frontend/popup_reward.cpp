@@ -52,7 +52,11 @@ void PopupReward::OnRewarded() {
     game.GetLocalDataHandler().ApplyCatured(game.LoadJson(GameManager::kLastSelectPointKey));
   } catch (const std::exception& error) {
     runtime().LogError(std::string("the continue keeps the chapter's start: ") + error.what());
+    return;
   }
+  // The title saves nothing: the continue the player watched an ad for
+  // must survive quitting there.
+  game.SaveJson(GameManager::kDataKey);
 }
 
 }  // namespace cutline

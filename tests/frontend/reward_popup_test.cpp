@@ -50,6 +50,7 @@ TEST_F(RewardTest, AWatchedAdContinuesFromTheLastDecisionThroughTheTitle) {
   EXPECT_EQ(world.record().suspicionPoint, 60);
   EXPECT_EQ(world.record().evidences, (std::vector<int32_t>{4, 6}));
   EXPECT_EQ(world.record().endings, (std::vector<int32_t>{3})) << "the endings stay";
+  EXPECT_EQ(world.Stored("data"), world.record()) << "saved, as the title saves nothing";
   EXPECT_EQ(backs, 0);
 }
 
