@@ -14,6 +14,7 @@
 #include "frontend/popup_ui.h"
 #include "hud/menu_ui.h"
 #include "hud/ui_sound.h"
+#include "investigation/game_over_ui.h"
 #include "scenario/pagination.h"
 
 namespace cutline {
@@ -52,13 +53,7 @@ void GameUI::Awake() {
   for (int i = 0; i < kPoolSize && popupTemplate != nullptr; ++i) {
     popupPool->put(*MakePopup(popupPool->holder()));
   }
-  if (gameOverUI) {
-    if (auto* view = gameOverUI->GetComponent<GameOverView>()) {
-      view->SetEndingImageList(endingImageList);
-    } else {
-      runtime().LogError(gameOverUI->path() + ": no game-over overlay to hand the endings to");
-    }
-  }
+  if (gameOverUI) gameOverUI->SetEndingImageList(endingImageList);
   listeners_.On(EVENT_TYPE::SHOW_POPUP, onEvent::Bind<&GameUI::OnShowPopup>(this));
   listeners_.On(EVENT_TYPE::SHOW_MOVE_POPUP, onEvent::Bind<&GameUI::OnShowMovePopup>(this));
   listeners_.On(EVENT_TYPE::HIDE_POPUP, onEvent::Bind<&GameUI::OnHidePopup>(this));
@@ -169,7 +164,9 @@ void GameUI::OnKey(const std::string& key) {
   if (key != "Escape" || !node().visible()) return;
   // The key does what the menu buttons can: nothing while the hint offer or
   // the game-over overlay lies in front of the menu.
-  if ((_popupHint && _popupHint->node().visible()) || (gameOverUI && gameOverUI->visible())) return;
+  const bool covered =
+      (_popupHint && _popupHint->node().visible()) || (gameOverUI && gameOverUI->node().visible());
+  if (covered) return;
   if (menu && menu->node().activeSelf()) {
     menu->OnCloseButton();
   } else if (!PopupOpen()) {

@@ -11,20 +11,11 @@
 
 namespace cutline {
 
+class GameOverUI;
 class MenuUI;
 class PopupHint;
 class PopupUI;
 class Prefab;
-
-// What the game screen's overlay knows of the game-over overlay that sits
-// above it: it is handed the ending pictures.
-class GameOverView {
- public:
-  virtual void SetEndingImageList(std::vector<std::string> pictures) = 0;
-
- protected:
-  ~GameOverView() = default;
-};
 
 // The root of the game screen's overlay layer: the pool of popup windows
 // (the refusals of the exit button and its move confirmation), the game
@@ -73,7 +64,7 @@ class GameUI : public Behaviour {
   std::unique_ptr<ObjectPool<Node>> popupPool;
   WeakRef<PopupHint> _popupHint;
   std::vector<std::string> endingImageList;
-  WeakRef<Node> gameOverUI;
+  WeakRef<GameOverUI> gameOverUI;
   // The game menu, for the Escape key.
   WeakRef<MenuUI> menu;
   EventListeners listeners_;

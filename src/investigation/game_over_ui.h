@@ -8,7 +8,6 @@
 #include "engine/routine.h"
 #include "engine/weak_ref.h"
 #include "hud/event_listeners.h"
-#include "hud/game_ui.h"
 
 namespace cutline {
 
@@ -21,7 +20,7 @@ class Text;
 // story's clear and the side chapter's clear. It records the ending, puts
 // the progress back to the chapter's start and sends the player on through
 // the continue offer. It stays up until a scene load replaces it.
-class GameOverUI : public Behaviour, public PointerDownHandler, public GameOverView {
+class GameOverUI : public Behaviour, public PointerDownHandler {
  public:
   static constexpr int kNoEnding = -1;
   static constexpr int kMainEnding = 8;
@@ -39,7 +38,8 @@ class GameOverUI : public Behaviour, public PointerDownHandler, public GameOverV
   // The continue offer's restart: back to the title from the chapter's start.
   void OnClickBack();
 
-  void SetEndingImageList(std::vector<std::string> pictures) override;
+  // The game screen's overlay hands over the ending pictures.
+  void SetEndingImageList(std::vector<std::string> pictures);
 
   // The ending waiting to be recorded at the next touch.
   int endingIndex = kNoEnding;
