@@ -37,10 +37,12 @@ bool CheckPassword(InputField* passwordInput, Animator* loginAnimator, std::stri
       passwordInput != nullptr && SamePasswordIgnoringCase(passwordInput->text(), password);
   if (right) {
     passwordInput->SetText("");
-  } else if (loginAnimator != nullptr) {
-    loginAnimator->SetTrigger(kWrongTrigger);
+    return true;
   }
-  return right;
+  if (loginAnimator != nullptr) loginAnimator->SetTrigger(kWrongTrigger);
+  // The enter button took the focus; give it back so that the player can correct the text.
+  if (passwordInput != nullptr) passwordInput->Focus();
+  return false;
 }
 
 }  // namespace cutline

@@ -16,7 +16,8 @@ inline constexpr int kLaptopPasswordLimit = 16;
 // Bounds the password field (a layout may set a tighter limit of its own).
 void BoundPasswordInput(InputField* passwordInput);
 // Compares the field with `password`, ignoring letter case. A match empties
-// the field; a mismatch keeps the typed text and plays "Wrong".
+// the field; a mismatch keeps the typed text, plays "Wrong" and gives the
+// field the focus again.
 bool CheckPassword(InputField* passwordInput, Animator* loginAnimator, std::string_view password);
 
 }  // namespace cutline
