@@ -290,6 +290,8 @@ void Phone::CreateChatLog(int jsonIndex) {
 void Phone::AddPicture() {
   Node& holder = runtime().CreateNode("Picture", talkParent.get());
   Image& picture = holder.AddComponent<Image>();
+  // Touches go through it to whatever shows the next message.
+  picture.SetRaycastTarget(false);
   picture.SetPicture(drugImage);
   picture.SetNativeSize();
   holder.SetLocalScale({1.0f, 1.0f});
