@@ -7,7 +7,8 @@
 namespace cutline {
 
 void SwitchElement::Deserialize(LayoutReader& reader) {
-  reader.Sound("soundClipName", soundClipName);
+  // A plain name: the sound manager skips one it does not have.
+  reader.Read("soundClipName", soundClipName);
   reader.Read("view", view);
   reader.Pictures("spriteList", spriteList);
   if (!reader.Has("view")) reader.Fail("view", "a switch element needs its picture");
