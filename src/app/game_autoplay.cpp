@@ -13,9 +13,16 @@
 #include "engine/scene_manager.h"
 #include "frontend/load_game_button.h"
 #include "frontend/new_game_button.h"
+#include "frontend/popup_button.h"
+#include "frontend/popup_notice.h"
+#include "frontend/popup_rating.h"
+#include "frontend/popup_ui.h"
 #include "hud/choice.h"
 #include "hud/next_button.h"
 #include "hud/select_ui.h"
+#include "investigation/evidence_slot.h"
+#include "investigation/evidence_ui.h"
+#include "investigation/game_over_ui.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/json_quote.h"
 #include "scenario/pagination.h"
@@ -80,10 +87,10 @@ void GameAutoplay::Step(Runtime& runtime, ScriptedInput& input, double spacing) 
   const double now = runtime.time().time;
   if (now < readyAt_) return;
   if (!Press(runtime)) {
+    const double patience = std::exchange(busy_, false) ? kBusySeconds : kStuckSeconds;
     if (idleSince_ < 0) idleSince_ = now;
-    if (now - idleSince_ >= kStuckSeconds) {
-      Fail(runtime,
-           "nothing to press for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s");
+    if (now - idleSince_ >= patience) {
+      Fail(runtime, "nothing to press for " + std::to_string(static_cast<int>(patience)) + " s");
     }
     return;
   }
@@ -104,10 +111,34 @@ bool GameAutoplay::Press(Runtime& runtime) {
   // Whatever shows besides the stage ends a quiet spell.
   const double quietSince = std::exchange(quietSince_, -1.0);
   if (Pagination::locked) return false;
+  // A popup in front (a notice, a question, the title's news): its first
+  // button, which is the positive one.
+  if (const PopupUI* popup = FindVisible<PopupUI>(runtime))
+    return TapFirstButton(runtime, popup->node());
+  if (const PopupNotice* notice = FindVisible<PopupNotice>(runtime)) {
+    return TapFirstButton(runtime, notice->node());
+  }
+  if (const PopupRating* rating = FindVisible<PopupRating>(runtime)) {
+    return TapFirstButton(runtime, rating->node());
+  }
   if (const SelectUI* select = FindVisible<SelectUI>(runtime)) {
     const std::vector<Choice*> choices = select->node().GetComponentsInChildren<Choice>();
     return !choices.empty() && choices.front()->interactable() &&
            Tap(runtime, choices.front()->node());
+  }
+  if (const GameOverUI* end = FindVisible<GameOverUI>(runtime)) {
+    // The end of a play-through: its buttons (the ending's confirm, the
+    // continue offer) take the press, else the overlay once its lock and
+    // the credits are over.
+    if (TapFirstButton(runtime, end->node())) return true;
+    if (end->touchLock) {
+      busy_ = true;
+      return false;
+    }
+    return Tap(runtime, end->node());
+  }
+  if (const EvidenceUI* evidence = FindVisible<EvidenceUI>(runtime)) {
+    return PressEvidence(runtime, *evidence);
   }
   if (const NextButton* next = FindVisible<NextButton>(runtime)) {
     // A line still being written out is waited for, as a reader would.
@@ -122,14 +153,40 @@ bool GameAutoplay::Press(Runtime& runtime) {
   if (const Phone* phone = FindVisible<Phone>(runtime)) {
     // The phone over the stage: the first of its buttons on show (accept
     // comes before decline), as the story waits for it.
-    for (const Button* button : phone->node().GetComponentsInChildren<Button>()) {
-      if (button->interactable() && Tap(runtime, button->node())) return true;
-    }
+    if (TapFirstButton(runtime, phone->node())) return true;
   }
   // Only the stage shows: it is searched once the story has stayed quiet
   // for a moment, so that a timed cut moves on by itself first.
   quietSince_ = quietSince < 0 ? now : quietSince;
   return now - quietSince_ >= kLookSeconds && Search(runtime);
+}
+
+bool GameAutoplay::PressEvidence(Runtime& runtime, const EvidenceUI& evidence) {
+  if (evidence.state() != EvidenceUI::STATE::SELECT)
+    return TapFirstButton(runtime, evidence.node());
+  // A question: the held evidences in turn, since a wrong one only asks again.
+  std::vector<const EvidenceSlot*> held;
+  for (const EvidenceSlot* slot : evidence.GetSlotList()) {
+    if (slot && slot->GetIndex() != EvidenceSlot::kEmpty && slot->node().visible()) {
+      held.push_back(slot);
+    }
+  }
+  if (held.empty()) return false;
+  const EvidenceSlot& pick = *held[evidencePicks_ % held.size()];
+  if (!Tap(runtime, pick.node())) return false;
+  ++evidencePicks_;
+  return true;
+}
+
+bool GameAutoplay::TapFirstButton(Runtime& runtime, const Node& screen) {
+  for (const Button* button : screen.GetComponentsInChildren<Button>()) {
+    if (button->interactable() && Tap(runtime, button->node())) return true;
+  }
+  // The popup windows' own buttons.
+  for (const PopupButton* button : screen.GetComponentsInChildren<PopupButton>()) {
+    if (Tap(runtime, button->node())) return true;
+  }
+  return false;
 }
 
 bool GameAutoplay::Search(Runtime& runtime) {

@@ -10,6 +10,7 @@
 
 namespace cutline {
 
+class EvidenceUI;
 class HeadlessDriver;
 class ItemAvatar;
 class Node;
@@ -30,6 +31,9 @@ class GameAutoplay : public Trackable {
   static constexpr int kStuckPresses = 60;
   // Game seconds with nothing to press before the same.
   static constexpr double kStuckSeconds = 30.0;
+  // ... or, while the game plays something that takes no press (the
+  // credits of the story's clear run a minute), for this long.
+  static constexpr double kBusySeconds = 90.0;
   // The story gets this long to move on by itself (a timed cut) before the
   // background on show is searched.
   static constexpr double kLookSeconds = 2.0;
@@ -60,6 +64,11 @@ class GameAutoplay : public Trackable {
   bool Press(Runtime& runtime);
   // Presses the node's centre, unless something in front would take the press.
   bool Tap(Runtime& runtime, const Node& target);
+  // The first button on show in the screen's tree that takes the press.
+  bool TapFirstButton(Runtime& runtime, const Node& screen);
+  // The evidence window: its first button on show, or in a question the
+  // next held evidence.
+  bool PressEvidence(Runtime& runtime, const EvidenceUI& evidence);
   void Drag(Vec2 from, float dx);
   // The search of the background on show: a spot not yet touched in view,
   // else a drag towards one out of view, else the round starts again.
@@ -79,6 +88,8 @@ class GameAutoplay : public Trackable {
   bool listening_ = false;
   bool sceneLoaded_ = false;  // its components start in the next frame
   std::vector<WeakRef<ItemAvatar>> touched_;
+  size_t evidencePicks_ = 0;
+  bool busy_ = false;  // the game plays something that takes no press
   std::string stuck_;
 };
 
