@@ -9,6 +9,7 @@
 
 #include "engine/animator.h"
 #include "engine/input_field.h"
+#include "engine/input_router.h"
 #include "laptop_world.h"
 #include "scenes/laptop_login.h"
 
@@ -90,8 +91,10 @@ TEST_F(LaptopTest, OnlyTheRightPasswordUnlocksAndAWrongOneStaysInTheField) {
   laptop->OnShow();
   for (const char* wrong : {"", "539", "53900", "5391", " 5390"}) {
     field->SetText(wrong);
+    world.runtime->input().SetFocusedField(nullptr);  // the enter button's press takes it
     laptop->OnEnterPassword();
     EXPECT_TRUE(Wrong()) << wrong;
+    EXPECT_TRUE(field->focused()) << wrong;
     EXPECT_EQ(field->text(), wrong);
     EXPECT_THAT(Layers(), ElementsAre(true, false, false, false, false)) << wrong;
   }
