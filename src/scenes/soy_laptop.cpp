@@ -1,5 +1,6 @@
 #include "scenes/soy_laptop.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -81,21 +82,20 @@ void SoyLaptop::OnHide(EVENT_TYPE, Object*, const EventArg&) {
 
 void SoyLaptop::FillLists() {
   const InteractionContentTable& contents = Contents();
-  // A list whose records run out leaves its further rows as the layout drew them.
+  // Rows whose records the contents lack stay as the layout drew them; the
+  // gaps are told in one line.
+  std::vector<std::string> gaps;
   if (internetLists) {
-    int record = 0;
-    for (TabletContentFigure* row :
-         internetLists->GetComponentsInChildren<TabletContentFigure>(true)) {
-      const TabletContent* entry = contents.GetInternetList(record++);
-      if (entry == nullptr) {
-        runtime().LogError(node().path() + ": the internet list has no record " +
-                           std::to_string(record - 1) + " for its row");
-        break;
-      }
-      row->Init(*entry, false);
+    if (auto missing =
+            FillRows(*internetLists, 0, &InteractionContentTable::GetInternetList, false)) {
+      gaps.push_back("internet list record " + std::to_string(*missing));
     }
   }
   for (int jsonIndex = 0; jsonIndex < kInternetTalkCount && internetTalkParent; ++jsonIndex) {
+    if (contents.GetInternetTalk(jsonIndex) == nullptr) {
+      gaps.push_back("internet talk entry " + std::to_string(jsonIndex));
+      break;
+    }
     try {
       CreateChatLog(jsonIndex, *internetTalkParent);
     } catch (const std::exception& error) {
@@ -105,34 +105,43 @@ void SoyLaptop::FillLists() {
   }
   for (int view = 0; view < kMailViewCount; ++view) {
     Node* viewNode = mailViewList[view].get();
-    if (viewNode != nullptr && kMailViewFirstRecord[view] >= 0) {
-      FillMailView(*viewNode, kMailViewFirstRecord[view]);
+    if (viewNode == nullptr || kMailViewFirstRecord[view] < 0) continue;
+    if (auto missing = FillRows(*viewNode, kMailViewFirstRecord[view],
+                                &InteractionContentTable::GetMail, true)) {
+      gaps.push_back("mail record " + std::to_string(*missing) + " (mail view " +
+                     std::to_string(view) + ")");
     }
   }
   for (size_t page = 0; page < mailDetail.size(); ++page) {
     const int record = kMailDetailFirstRecord + static_cast<int>(page);
     const TabletContent* entry = contents.GetMail(record);
     if (entry == nullptr) {
-      runtime().LogError(node().path() + ": the mail list has no record " + std::to_string(record) +
-                         " for detail page " + std::to_string(page));
+      gaps.push_back("mail record " + std::to_string(record) + " (detail page " +
+                     std::to_string(page) + ")");
       break;
     }
     if (TabletContentFigure* figure = mailDetail[page].get()) figure->Init(*entry, false);
   }
+  if (gaps.empty()) return;
+  std::string line = node().path() + ": the interaction contents have no ";
+  for (size_t i = 0; i < gaps.size(); ++i) line += (i ? ", " : "") + gaps[i];
+  runtime().LogError(line);
 }
 
-void SoyLaptop::FillMailView(Node& view, int firstRecord) {
+std::optional<int> SoyLaptop::FillRows(Node& list, int firstRecord, RecordAt recordAt,
+                                       bool shorten) {
   int record = firstRecord;
-  for (TabletContentFigure* row : view.GetComponentsInChildren<TabletContentFigure>(true)) {
-    const TabletContent* entry = Contents().GetMail(record);
-    if (entry == nullptr) {
-      runtime().LogError(view.path() + ": the mail list has no record " + std::to_string(record) +
-                         " for its row");
-      return;
+  for (TabletContentFigure* row : list.GetComponentsInChildren<TabletContentFigure>(true)) {
+    const TabletContent* entry = (Contents().*recordAt)(record);
+    if (entry == nullptr) return record;
+    if (shorten) {
+      row->Init(*entry, kMailHeadMax);
+    } else {
+      row->Init(*entry, false);
     }
-    row->Init(*entry, kMailHeadMax);
     ++record;
   }
+  return std::nullopt;
 }
 
 void SoyLaptop::CreateChatLog(int jsonIndex, Node& parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/event_arg.h"
@@ -13,9 +14,11 @@
 namespace cutline {
 
 class Animator;
+class InteractionContentTable;
 class InputField;
 class Prefab;
 class ScrollRect;
+class TabletContent;
 class TabletContentFigure;
 class Text;
 
@@ -77,9 +80,11 @@ class SoyLaptop : public Behaviour {
  private:
   void SetState(STATE state);
   void ShowInternetList();
+  using RecordAt = const TabletContent* (InteractionContentTable::*)(int) const;
   void FillLists();
-  // Shows mail records from `firstRecord` on in the rows of `view`.
-  void FillMailView(Node& view, int firstRecord);
+  // Shows records from `firstRecord` on in the rows below `list` (heads cut
+  // short when `shorten`); the first record the contents lack, if any.
+  std::optional<int> FillRows(Node& list, int firstRecord, RecordAt recordAt, bool shorten);
   void CreateChatLog(int jsonIndex, Node& parent);
   bool MailPageShown(int page) const;
 

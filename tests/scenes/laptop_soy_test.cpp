@@ -319,8 +319,13 @@ TEST(SoyLaptop, ShortContentsLeaveTheRowsWithoutRecordsAsTheyAre) {
   EXPECT_EQ(screen.TextAt("Mail/V1/R0/Head"), "A rather long sub...");
   EXPECT_EQ(screen.TextAt("Mail/V1/R1/Head"), "");
   EXPECT_EQ(screen.TextAt("Mail/Scroll/P1/Content/Head"), "");
-  // One line for each list that ran out.
-  EXPECT_EQ(screen.world.errors.size(), 5u);
+  // One line tells every list that ran out.
+  ASSERT_EQ(screen.world.errors.size(), 1u);
+  EXPECT_NE(screen.world.errors[0].find(
+                "internet talk entry 4, mail record 5 (mail view 1), mail record 6 (mail view 3), "
+                "mail record 7 (mail view 4), mail record 5 (detail page 1)"),
+            std::string::npos)
+      << screen.world.errors[0];
   screen.Open();
   screen.laptop->OnAppTouched(static_cast<int>(STATE::MAIL));
   screen.laptop->ShowMailDetail(1);
