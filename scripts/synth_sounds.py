@@ -253,6 +253,7 @@ def effects():
     fx["item_wood"] = wood
     snap_noise = envelope(noise(r("item_snap"), 0.12), 0.0003, 70)
     fx["item_snap"] = [a * 0.6 + b for a, b in zip(snap_noise, tone(2900, 0.12, decay=60))]
+    fx["item_tape"] = envelope(lowpass(noise(r("item_tape"), 0.35), lambda i: 3500 - i * 0.2), 0.002, 9)
     switch = silence(0.25)
     mix_into(switch, click(r("switch_a"), 900, 0.05), 0.0, 0.8)
     mix_into(switch, click(r("switch_b"), 1300, 0.05), 0.09, 0.6)
