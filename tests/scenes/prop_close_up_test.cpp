@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/graphic.h"
+#include "platform/renderer.h"
 #include "platform/seeded_random.h"
 #include "prop_world.h"
 #include "scenes/testament.h"
+#include "scenes/testament_board.h"
 #include "scenes/testament_texture.h"
 
 namespace cutline::testing {
@@ -121,6 +124,40 @@ TEST_F(CloseUpTest, ADarkEnoughMiddleTellsTheStoryOnEveryRelease) {
   EXPECT_THAT(items, ::testing::Each(Testament::kReadImprintItem));
   world.Stroke(OnBoard(0, 0), OnBoard(10, 0), 2);
   EXPECT_THAT(world.TakeItems(), ElementsAre(Testament::kReadImprintItem));
+}
+
+// Keeps the painted pictures it is asked to draw.
+class PaintedRecorder final : public Renderer {
+ public:
+  void BeginFrame(float, float) override {}
+  void DrawPicture(const PictureDraw&) override {}
+  void DrawRect(const Rect&, const Color&) override {}
+  void DrawText(const TextDraw&) override {}
+  void DrawPainted(const PaintedDraw& draw) override { painted.push_back(draw); }
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+  void EndFrame() override {}
+
+  std::vector<PaintedDraw> painted;
+};
+
+TEST_F(CloseUpTest, TheBoardShowsTheSheetOverItsRectangleAndANewRevisionAfterEachStroke) {
+  world.Send(E::SHOW_TESTAMENT);
+  auto& board = world.Get<TestamentBoard>("/Canvas/Props/Testament/Board");
+  const Rect where = board.node().worldRect();
+  PaintedRecorder renderer;
+  board.Draw({renderer, {}, where, 0.5f});
+  world.Stroke(OnBoard(0, 0), OnBoard(30, 0), 3);
+  board.Draw({renderer, {}, where, 1.0f});
+  ASSERT_EQ(renderer.painted.size(), 2u);
+  const PaintedDraw& before = renderer.painted[0];
+  const PaintedDraw& after = renderer.painted[1];
+  EXPECT_EQ(before.size, (Size{612, 865}));
+  EXPECT_EQ(before.destination, where);
+  EXPECT_EQ(before.tint.a, 0.5f);
+  EXPECT_EQ(before.pixels, testament->GetTexture().pixels());
+  EXPECT_EQ(after.id, before.id);
+  EXPECT_NE(after.revision, before.revision);
 }
 
 }  // namespace
