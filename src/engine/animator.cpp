@@ -140,9 +140,13 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
   // Copy: an event may enter another state.
   int state = current_;
   std::vector<const AnimationClip::Event*> due;
+  // Frame times add up with rounding: an event a hair past the end of the
+  // window is due now, and the same slack keeps the next window from
+  // calling it again.
+  constexpr double kSlack = 1e-7;
   for (const auto& event : states_[static_cast<size_t>(state)].clip.events) {
-    bool after = includeFrom ? event.time >= from : event.time > from;
-    if (after && event.time <= to + 1e-7) due.push_back(&event);
+    const bool after = includeFrom ? event.time >= from - kSlack : event.time > from + kSlack;
+    if (after && event.time <= to + kSlack) due.push_back(&event);
   }
   for (const auto* event : due) {
     if (current_ != state) return;

@@ -217,5 +217,20 @@ TEST_F(LayoutFixture, AnimatorTriggersWaitToBeUsedAndIntegersChooseStates) {
   EXPECT_FALSE(t.errors.empty()) << "an unknown trigger is reported";
 }
 
+TEST_F(LayoutFixture, AnAnimatorEventOnAFrameBoundaryIsCalledOnce) {
+  // Three frames of 1/60 s end a hair before 0.05 s: the event falls in the
+  // third frame's slack and must not come again in the fourth.
+  t.runtime.layouts().AddScene("Anim", R"({"nodes": [{"name": "Bell", "components": [
+      {"type": "Caller"},
+      {"type": "Animator", "default": "Ring",
+       "states": [{"name": "Ring", "clip": {"length": 0.2,
+           "events": [{"time": 0.05, "calls": [{"method": "Hear", "argument": 1}]}]}}]}]}]})");
+  t.runtime.scenes().LoadSceneNow("Anim");
+  Node& bell = *t.runtime.Find("/Bell");
+  auto& animator = *bell.GetComponent<Animator>();
+  for (int frame = 0; frame < 6; ++frame) animator.Update(1.0 / 60.0);
+  EXPECT_EQ(bell.GetComponent<Caller>()->heard, (std::vector<std::string>{"1"}));
+}
+
 }  // namespace
 }  // namespace cutline
