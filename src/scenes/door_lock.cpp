@@ -38,6 +38,8 @@ void DoorLock::Awake() {
   listeners_.On(EVENT_TYPE::ON_DOOR_LOCK_BUTTON_TOUCHED,
                 onEvent::Bind<&DoorLock::OnDoorLockInput>(this));
   UpdateDots();
+  // Hidden from creation on, so that no later start-up undoes an early show
+  // by the host.
   node().SetActive(false);
 }
 

@@ -182,6 +182,14 @@ TEST_F(IntercomTest, HidingKeepsWhatWasTyped) {
   EXPECT_EQ(keypad->GetPasswords(), "3");
 }
 
+TEST_F(IntercomTest, TheTypedTextNeverGrowsPastTheCodeWithoutClearing) {
+  // Every key but the clear key, in an order that keeps changing.
+  for (size_t i = 0; i < 500; ++i) {
+    Key((i * 7 + i / 14) % 14).OnPointerDown({});
+    ASSERT_LE(keypad->GetPasswords().size(), 7u) << "after key " << i;
+  }
+}
+
 TEST_F(IntercomTest, OnlyTheKeysOfThePadType) {
   for (const char* bad : {"D", "12", "", "AB"}) keypad->OnInputDown(bad);
   EXPECT_EQ(keypad->GetPasswords(), "");
