@@ -63,6 +63,12 @@ void Testament::Awake() {
   PropCloseUp::Awake();
 }
 
+void Testament::OnDestroy() {
+  // The board may outlive the picture it shows.
+  if (TestamentBoard* sheet = board.get()) sheet->SetTexture(nullptr);
+  PropCloseUp::OnDestroy();
+}
+
 Vec2 Testament::BoardPixel(Vec2 canvasPosition) const {
   const TestamentBoard* sheet = board.get();
   if (!sheet) return {};

@@ -48,6 +48,7 @@ class Testament : public PropCloseUp {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   std::unique_ptr<TestamentTexture> texture;
