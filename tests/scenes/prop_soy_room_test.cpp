@@ -304,5 +304,41 @@ TEST_F(SoyRoomTest, TheTinIsTheOtherOneFromTheStartOnceTheMedicineIsInHand) {
   EXPECT_EQ(Get<ItemAvatar>("Cupboard/Can").GetIndex(), 204);
 }
 
+TEST(SoyRoomLayouts, ARoomOrDiaryMissingItsPartsIsRefusedNamingTheField) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"name": "Room", "components": [{"type": "SoyRoom", "elements": ["Sink"]}],
+           "children": [)" +
+           Plain("Sink") + "]}",
+       "SoyRoom.elements: expected 7 switch elements"},
+      {R"({"name": "Diary", "components": [{"type": "SoyRoomDiary", "view": "View",
+           "passwordImage": ["View", "View"]}], "children": [{"name": "View", "components": [{"type": "Image"}]}]})",
+       "SoyRoomDiary.passwordImage: expected the pictures of the 3 dials"},
+  };
+  for (const auto& [layout, message] : cases) {
+    PropWorld world;
+    world.StartAt(10);
+    try {
+      world.Load(layout);
+      ADD_FAILURE() << "loaded: " << message;
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(message));
+    }
+  }
+}
+
+TEST_F(SoyRoomTest, ADialThatDoesNotExistIsReportedAndNothingTurns) {
+  Open();
+  world.Send(E::SHOW_DIARY);
+  auto& diary = Get<SoyRoomDiary>("Diary");
+  world.Clear();
+  diary.Down(3);
+  diary.Up(-1);
+  EXPECT_EQ(diary.GetPassword(), (std::array<int32_t, 3>{0, 0, 0}));
+  EXPECT_THAT(world.TakeEffects(), IsEmpty());
+  ASSERT_EQ(world.errors.size(), 2u);
+  EXPECT_THAT(world.errors[0], ::testing::HasSubstr("the diary has no dial 3"));
+  world.errors.clear();
+}
+
 }  // namespace
 }  // namespace cutline::testing
