@@ -219,6 +219,12 @@ TEST_F(SoyRoomTest, TheCatsComeOnlyOnceTheMedicineIsFound) {
   EXPECT_FALSE(Active("Stray"));
   world.Send(E::GET_EVIDENCE, "20");
   EXPECT_FALSE(Active("Stray"));
+  // A number that is none is reported by each cat and changes nothing.
+  world.Send(E::GET_EVIDENCE, "nineteen");
+  EXPECT_FALSE(Active("Stray"));
+  ASSERT_THAT(world.errors, ::testing::Not(IsEmpty()));
+  EXPECT_THAT(world.errors[0], ::testing::HasSubstr("GET_EVIDENCE without an evidence number"));
+  world.errors.clear();
   world.Send(E::GET_EVIDENCE, "19");
   EXPECT_TRUE(Active("Closet/Cat"));
   EXPECT_TRUE(Active("Sofa/Cat"));
