@@ -140,5 +140,16 @@ TEST_F(DoorLockTest, StaysOpenWhenTheOtherScenesAreCleared) {
   EXPECT_TRUE(root.activeSelf());
 }
 
+TEST(DoorLock, ALockWithoutBothDotPicturesDoesNotLoad) {
+  LockWorld world;
+  try {
+    world.Add(R"({"name": "DoorLock", "components": [
+        {"type": "DoorLock", "passwordSprites": ["locks/dot_empty"]}]})");
+    FAIL() << "the lock loaded";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("passwordSprites"));
+  }
+}
+
 }  // namespace
 }  // namespace cutline::testing
