@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/event_listeners.h"
 #include "engine/behaviour.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/event_listeners.h"
 #include "core/session_state.h"
 #include "engine/behaviour.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

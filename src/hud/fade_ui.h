@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/event_listeners.h"
 #include "engine/behaviour.h"
 #include "engine/routine.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

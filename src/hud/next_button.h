@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/event_arg.h"
+#include "core/event_listeners.h"
 #include "engine/behaviour.h"
 #include "engine/pointer_handlers.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "engine/behaviour.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

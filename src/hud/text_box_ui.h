@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 #include "engine/routine.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 #include "hud/text_box_content.h"
 
 namespace cutline {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

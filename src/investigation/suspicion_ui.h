@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/event_listeners.h"
 #include "engine/behaviour.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 #include "platform/geometry.h"
 
 namespace cutline {

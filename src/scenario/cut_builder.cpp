@@ -56,27 +56,20 @@ void Jump(int cutIndex) {
 
 void CutBuilder::Awake() {
   first = true;
-  Listen(true);
+  listeners_.On(EVENT_TYPE::ON_ITEM_INTERACTION,
+                onEvent::Bind<&CutBuilder::OnItemInteraction>(this));
+  listeners_.On(EVENT_TYPE::BUILD_CURRENT_CUT, onEvent::Bind<&CutBuilder::Build>(this));
+  listeners_.On(EVENT_TYPE::BUILD_CURRENT_ITEM, onEvent::Bind<&CutBuilder::Build>(this));
+  listeners_.On(EVENT_TYPE::SHOW_NEXT_CUT, onEvent::Bind<&CutBuilder::OnShowNextCut>(this));
+  listeners_.On(EVENT_TYPE::JUMP_CUT, onEvent::Bind<&CutBuilder::OnJumpCut>(this));
+  listeners_.On(EVENT_TYPE::SHOW_ITEM_NEXT, onEvent::Bind<&CutBuilder::OnShowItemNext>(this));
+  listeners_.On(EVENT_TYPE::CHAPTER_END, onEvent::Bind<&CutBuilder::OnChapterEnd>(this));
+  listeners_.On(EVENT_TYPE::ON_SKIP, onEvent::Bind<&CutBuilder::OnSkipItem>(this));
+  listeners_.On(EVENT_TYPE::CHECK_EVIDENCE, onEvent::Bind<&CutBuilder::OnCheckEvidence>(this));
 }
 
 void CutBuilder::OnDestroy() {
-  if (EventManager::HasInstance()) Listen(false);
-}
-
-void CutBuilder::Listen(bool on) {
-  EventManager& bus = EventManager::getInstance();
-  auto listen = [&](EVENT_TYPE eventType, onEvent listener) {
-    on ? bus.on(eventType, listener) : bus.off(eventType, listener);
-  };
-  listen(EVENT_TYPE::ON_ITEM_INTERACTION, onEvent::Bind<&CutBuilder::OnItemInteraction>(this));
-  listen(EVENT_TYPE::BUILD_CURRENT_CUT, onEvent::Bind<&CutBuilder::Build>(this));
-  listen(EVENT_TYPE::BUILD_CURRENT_ITEM, onEvent::Bind<&CutBuilder::Build>(this));
-  listen(EVENT_TYPE::SHOW_NEXT_CUT, onEvent::Bind<&CutBuilder::OnShowNextCut>(this));
-  listen(EVENT_TYPE::JUMP_CUT, onEvent::Bind<&CutBuilder::OnJumpCut>(this));
-  listen(EVENT_TYPE::SHOW_ITEM_NEXT, onEvent::Bind<&CutBuilder::OnShowItemNext>(this));
-  listen(EVENT_TYPE::CHAPTER_END, onEvent::Bind<&CutBuilder::OnChapterEnd>(this));
-  listen(EVENT_TYPE::ON_SKIP, onEvent::Bind<&CutBuilder::OnSkipItem>(this));
-  listen(EVENT_TYPE::CHECK_EVIDENCE, onEvent::Bind<&CutBuilder::OnCheckEvidence>(this));
+  listeners_.OffAll();
 }
 
 void CutBuilder::Dispatch(EVENT_TYPE eventType, const EventArg& param) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 
@@ -74,7 +75,6 @@ class CutBuilder : public Behaviour {
   void OnDestroy() override;
 
  private:
-  void Listen(bool on);
   void Dispatch(EVENT_TYPE eventType, const EventArg& param = EventArg());
   // Runs one part of a step; a failure is logged with where it happened.
   template <class F>
@@ -92,6 +92,7 @@ class CutBuilder : public Behaviour {
   bool first = true;
   std::shared_ptr<Item> currentItem;
   int32_t itemPage = 0;
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "engine/behaviour.h"
 #include "engine/pointer_handlers.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

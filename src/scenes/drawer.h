@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
-#include "hud/event_listeners.h"
 
 namespace cutline {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/event_arg.h"
+#include "core/event_listeners.h"
 #include "core/event_type.h"
 #include "engine/behaviour.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 #include "platform/geometry.h"
 
 namespace cutline {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "engine/behaviour.h"
 #include "engine/routine.h"
 #include "engine/weak_ref.h"
-#include "hud/event_listeners.h"
 #include "platform/geometry.h"
 
 namespace cutline {

@@ -24,7 +24,7 @@ void BackgroundAvatar::Awake() {
   for (ItemAvatar* avatar : node().GetComponentsInChildren<ItemAvatar>()) {
     interactionList.emplace_back(avatar);
   }
-  ListenForLife(true);
+  ListenForLife();
   diff = std::clamp((width() - kReferenceWidth) * 0.001f, 0.0f, kMaxDiff);
 }
 
@@ -38,7 +38,7 @@ void BackgroundAvatar::Start() {
 }
 
 void BackgroundAvatar::OnDestroy() {
-  ListenForLife(false);
+  lifeListeners_.OffAll();
   ListenWhileShown(false);
 }
 
@@ -50,18 +50,21 @@ void BackgroundAvatar::OnDisable() {
   ListenWhileShown(false);
 }
 
-void BackgroundAvatar::ListenForLife(bool on) {
-  StageListen(on, {{EVENT_TYPE::SET_FOCUS, onEvent::Bind<&BackgroundAvatar::OnFocus>(this)},
-                   {EVENT_TYPE::CHANGE_ITEM_INDEX,
-                    onEvent::Bind<&BackgroundAvatar::OnChangeItemIndex>(this)}});
+void BackgroundAvatar::ListenForLife() {
+  lifeListeners_.On(EVENT_TYPE::SET_FOCUS, onEvent::Bind<&BackgroundAvatar::OnFocus>(this));
+  lifeListeners_.On(EVENT_TYPE::CHANGE_ITEM_INDEX,
+                    onEvent::Bind<&BackgroundAvatar::OnChangeItemIndex>(this));
 }
 
 void BackgroundAvatar::ListenWhileShown(bool on) {
   if (listensToDrags_ == on) return;
   listensToDrags_ = on;
-  StageListen(on,
-              {{EVENT_TYPE::CURSOR_DOWN, onEvent::Bind<&BackgroundAvatar::OnCursorDown>(this)},
-               {EVENT_TYPE::CURSOR_MOVE, onEvent::Bind<&BackgroundAvatar::OnCursorMove>(this)}});
+  if (!on) {
+    shownListeners_.OffAll();
+    return;
+  }
+  shownListeners_.On(EVENT_TYPE::CURSOR_DOWN, onEvent::Bind<&BackgroundAvatar::OnCursorDown>(this));
+  shownListeners_.On(EVENT_TYPE::CURSOR_MOVE, onEvent::Bind<&BackgroundAvatar::OnCursorMove>(this));
 }
 
 // ---- items ----

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "core/item_state.h"
 #include "engine/behaviour.h"
@@ -58,7 +59,7 @@ class BackgroundAvatar : public Behaviour {
   void OnDestroy() override;
 
  private:
-  void ListenForLife(bool on);
+  void ListenForLife();
   void ListenWhileShown(bool on);
   // A drag of `dx` layout units, in the screen pixels the pan speed is for.
   float PanBy(float dx) const;
@@ -73,6 +74,8 @@ class BackgroundAvatar : public Behaviour {
   float diff = 0.0f;
   std::vector<MethodCall> roomMap;
   bool listensToDrags_ = false;
+  EventListeners lifeListeners_;
+  EventListeners shownListeners_;
 };
 
 }  // namespace cutline

@@ -71,7 +71,7 @@ void BackgroundBuilder::Awake() {
     });
     backgroundList.emplace_back(background);
   }
-  Listen(true);
+  Listen();
 }
 
 void BackgroundBuilder::Start() {
@@ -79,17 +79,17 @@ void BackgroundBuilder::Start() {
 }
 
 void BackgroundBuilder::OnDestroy() {
-  Listen(false);
+  listeners_.OffAll();
 }
 
-void BackgroundBuilder::Listen(bool on) {
+void BackgroundBuilder::Listen() {
   using B = BackgroundBuilder;
-  StageListen(on, {{EVENT_TYPE::SHOW_BACKGROUND, onEvent::Bind<&B::OnShowBackGround>(this)},
-                   {EVENT_TYPE::LOCK_EXIT, onEvent::Bind<&B::OnLock>(this)},
-                   {EVENT_TYPE::UPDATE_ITEM_STATE, onEvent::Bind<&B::OnUpdateItemStateData>(this)},
-                   {EVENT_TYPE::GRAYSCALE, onEvent::Bind<&B::OnGrayScale>(this)},
-                   {EVENT_TYPE::GRAYSCALE_OFF, onEvent::Bind<&B::OnGrayScaleOff>(this)},
-                   {EVENT_TYPE::CHAPTER_END, onEvent::Bind<&B::OnChapterEnd>(this)}});
+  listeners_.On(EVENT_TYPE::SHOW_BACKGROUND, onEvent::Bind<&B::OnShowBackGround>(this));
+  listeners_.On(EVENT_TYPE::LOCK_EXIT, onEvent::Bind<&B::OnLock>(this));
+  listeners_.On(EVENT_TYPE::UPDATE_ITEM_STATE, onEvent::Bind<&B::OnUpdateItemStateData>(this));
+  listeners_.On(EVENT_TYPE::GRAYSCALE, onEvent::Bind<&B::OnGrayScale>(this));
+  listeners_.On(EVENT_TYPE::GRAYSCALE_OFF, onEvent::Bind<&B::OnGrayScaleOff>(this));
+  listeners_.On(EVENT_TYPE::CHAPTER_END, onEvent::Bind<&B::OnChapterEnd>(this));
 }
 
 void BackgroundBuilder::Dispatch(EVENT_TYPE eventType, const EventArg& param) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 #include "engine/weak_ref.h"
@@ -45,13 +46,14 @@ class BackgroundBuilder : public Behaviour {
   void OnDestroy() override;
 
  private:
-  void Listen(bool on);
+  void Listen();
   void Dispatch(EVENT_TYPE eventType, const EventArg& param = EventArg());
   void SetGreyscale(bool greyscale);
 
   std::vector<const Prefab*> backgroundTemplateList;
   std::vector<WeakRef<BackgroundAvatar>> backgroundList;
   WeakRef<BackgroundAvatar> currentBackground_;
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

@@ -5,7 +5,7 @@
 namespace cutline {
 
 void BackgroundTint::Awake() {
-  Listen(true);
+  Listen();
 }
 
 void BackgroundTint::Start() {
@@ -13,13 +13,12 @@ void BackgroundTint::Start() {
 }
 
 void BackgroundTint::OnDestroy() {
-  Listen(false);
+  listeners_.OffAll();
 }
 
-void BackgroundTint::Listen(bool on) {
-  StageListen(on,
-              {{EVENT_TYPE::SHOW_TINT_BACKGROUND, onEvent::Bind<&BackgroundTint::OnShow>(this)},
-               {EVENT_TYPE::HIDE_TINT_BACKGROUND, onEvent::Bind<&BackgroundTint::OnHide>(this)}});
+void BackgroundTint::Listen() {
+  listeners_.On(EVENT_TYPE::SHOW_TINT_BACKGROUND, onEvent::Bind<&BackgroundTint::OnShow>(this));
+  listeners_.On(EVENT_TYPE::HIDE_TINT_BACKGROUND, onEvent::Bind<&BackgroundTint::OnHide>(this));
 }
 
 void BackgroundTint::OnShow(EVENT_TYPE, Object*, const EventArg&) {

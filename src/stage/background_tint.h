@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 
@@ -19,7 +20,8 @@ class BackgroundTint : public Behaviour {
   void OnDestroy() override;
 
  private:
-  void Listen(bool on);
+  void Listen();
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

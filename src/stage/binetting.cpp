@@ -5,17 +5,17 @@
 namespace cutline {
 
 void Binetting::Awake() {
-  Listen(true);
+  Listen();
   node().SetActive(false);
 }
 
 void Binetting::OnDestroy() {
-  Listen(false);
+  listeners_.OffAll();
 }
 
-void Binetting::Listen(bool on) {
-  StageListen(on, {{EVENT_TYPE::GRAYSCALE, onEvent::Bind<&Binetting::OnGrayScale>(this)},
-                   {EVENT_TYPE::GRAYSCALE_OFF, onEvent::Bind<&Binetting::OnGrayScaleOff>(this)}});
+void Binetting::Listen() {
+  listeners_.On(EVENT_TYPE::GRAYSCALE, onEvent::Bind<&Binetting::OnGrayScale>(this));
+  listeners_.On(EVENT_TYPE::GRAYSCALE_OFF, onEvent::Bind<&Binetting::OnGrayScaleOff>(this));
 }
 
 void Binetting::OnGrayScale(EVENT_TYPE, Object*, const EventArg&) {

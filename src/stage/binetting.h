@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 
@@ -17,7 +18,8 @@ class Binetting : public Behaviour {
   void OnDestroy() override;
 
  private:
-  void Listen(bool on);
+  void Listen();
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

@@ -14,11 +14,11 @@ void CameraController::Deserialize(LayoutReader& reader) {
 void CameraController::Awake() {
   origin_ = node().anchoredPosition();
   if (worldUnit <= 0.0f) worldUnit = runtime().canvasSize().y / kWorldUnitsPerCanvasHeight;
-  StageListen(true, {{EVENT_TYPE::SHAKE_CAM, onEvent::Bind<&CameraController::OnShake>(this)}});
+  listeners_.On(EVENT_TYPE::SHAKE_CAM, onEvent::Bind<&CameraController::OnShake>(this));
 }
 
 void CameraController::OnDestroy() {
-  StageListen(false, {{EVENT_TYPE::SHAKE_CAM, onEvent::Bind<&CameraController::OnShake>(this)}});
+  listeners_.OffAll();
 }
 
 void CameraController::OnShake(EVENT_TYPE, Object*, const EventArg&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 #include "engine/routine.h"
@@ -32,6 +33,7 @@ class CameraController : public Behaviour {
 
   Vec2 origin_;
   float worldUnit = 0.0f;  // layout units per world unit; 0: from the canvas
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

@@ -58,22 +58,21 @@ void CharacterBuilder::Deserialize(LayoutReader& reader) {
 }
 
 void CharacterBuilder::Awake() {
-  Listen(true);
+  Listen();
   node().SetAnchoredPosition(kPlacement);
 }
 
 void CharacterBuilder::OnDestroy() {
-  Listen(false);
+  listeners_.OffAll();
 }
 
-void CharacterBuilder::Listen(bool on) {
+void CharacterBuilder::Listen() {
   using C = CharacterBuilder;
-  StageListen(on,
-              {{EVENT_TYPE::SHOW_CHARACTER_MODEL, onEvent::Bind<&C::OnShowCharacterModel>(this)},
-               {EVENT_TYPE::HIDE_CHARACTER_MODEL, onEvent::Bind<&C::OnHideCharacterModel>(this)},
-               {EVENT_TYPE::CLEAR_CHARACTER_MODEL, onEvent::Bind<&C::OnClearChracterModel>(this)},
-               {EVENT_TYPE::GRAYSCALE, onEvent::Bind<&C::OnGrayScale>(this)},
-               {EVENT_TYPE::GRAYSCALE_OFF, onEvent::Bind<&C::OnGrayScaleOff>(this)}});
+  listeners_.On(EVENT_TYPE::SHOW_CHARACTER_MODEL, onEvent::Bind<&C::OnShowCharacterModel>(this));
+  listeners_.On(EVENT_TYPE::HIDE_CHARACTER_MODEL, onEvent::Bind<&C::OnHideCharacterModel>(this));
+  listeners_.On(EVENT_TYPE::CLEAR_CHARACTER_MODEL, onEvent::Bind<&C::OnClearChracterModel>(this));
+  listeners_.On(EVENT_TYPE::GRAYSCALE, onEvent::Bind<&C::OnGrayScale>(this));
+  listeners_.On(EVENT_TYPE::GRAYSCALE_OFF, onEvent::Bind<&C::OnGrayScaleOff>(this));
 }
 
 void CharacterBuilder::SetPicture(Image& image, const std::string& picture) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "core/sprite_list.h"
 #include "engine/behaviour.h"
@@ -46,7 +47,7 @@ class CharacterBuilder : public Behaviour {
   void OnDestroy() override;
 
  private:
-  void Listen(bool on);
+  void Listen();
   void SetPicture(Image& image, const std::string& picture);
   template <class F>
   void ForBoth(F&& change);
@@ -58,6 +59,7 @@ class CharacterBuilder : public Behaviour {
   WeakRef<Image> modelImage;
   WeakRef<Image> faceImage;
   Color deactivatedColor{0.5f, 0.5f, 0.5f, 1.0f};
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

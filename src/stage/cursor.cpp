@@ -26,21 +26,21 @@ void Cursor::Deserialize(LayoutReader& reader) {
 void Cursor::Awake() {
   visible = true;
   image = GetComponent<Image>();
-  Listen(true);
+  Listen();
   // Half the screen's height in layout units, for a 640-unit width.
   const Vec2 screen = ScreenMetrics::ScreenSize(runtime());
   yMax_ = screen.y * (xMax / screen.x);
 }
 
 void Cursor::OnDestroy() {
-  Listen(false);
+  listeners_.OffAll();
 }
 
-void Cursor::Listen(bool on) {
-  StageListen(on, {{EVENT_TYPE::CURSOR_MOVE, onEvent::Bind<&Cursor::OnCursorMove>(this)},
-                   {EVENT_TYPE::SHOW_TEXT_BOX, onEvent::Bind<&Cursor::OnShowText>(this)},
-                   {EVENT_TYPE::HIDE_TEXT_BOX, onEvent::Bind<&Cursor::OnHideText>(this)},
-                   {EVENT_TYPE::SHOW_BACKGROUND, onEvent::Bind<&Cursor::OnShowBackGround>(this)}});
+void Cursor::Listen() {
+  listeners_.On(EVENT_TYPE::CURSOR_MOVE, onEvent::Bind<&Cursor::OnCursorMove>(this));
+  listeners_.On(EVENT_TYPE::SHOW_TEXT_BOX, onEvent::Bind<&Cursor::OnShowText>(this));
+  listeners_.On(EVENT_TYPE::HIDE_TEXT_BOX, onEvent::Bind<&Cursor::OnHideText>(this));
+  listeners_.On(EVENT_TYPE::SHOW_BACKGROUND, onEvent::Bind<&Cursor::OnShowBackGround>(this));
 }
 
 void Cursor::OnCursorMove(EVENT_TYPE, Object*, const EventArg& param) {

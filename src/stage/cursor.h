@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 #include "engine/pointer_handlers.h"
@@ -43,7 +44,7 @@ class Cursor : public Behaviour, public PointerDownHandler, public OverlapHandle
   void OnDestroy() override;
 
  private:
-  void Listen(bool on);
+  void Listen();
   void ShowSprite(size_t entry);
 
   bool visible = true;
@@ -51,6 +52,7 @@ class Cursor : public Behaviour, public PointerDownHandler, public OverlapHandle
   float yMax_ = 568.0f;
   std::array<std::string, 2> cursorSprite;
   std::vector<WeakRef<ItemAvatar>> itemList;
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

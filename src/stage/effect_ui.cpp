@@ -15,11 +15,11 @@ void EffectUI::Deserialize(LayoutReader& reader) {
 }
 
 void EffectUI::Awake() {
-  StageListen(true, {{EVENT_TYPE::CREATE_EFFECT, onEvent::Bind<&EffectUI::OnCreateEffect>(this)}});
+  listeners_.On(EVENT_TYPE::CREATE_EFFECT, onEvent::Bind<&EffectUI::OnCreateEffect>(this));
 }
 
 void EffectUI::OnDestroy() {
-  StageListen(false, {{EVENT_TYPE::CREATE_EFFECT, onEvent::Bind<&EffectUI::OnCreateEffect>(this)}});
+  listeners_.OffAll();
 }
 
 void EffectUI::OnCreateEffect(EVENT_TYPE, Object*, const EventArg& param) {

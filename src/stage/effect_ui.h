@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "engine/behaviour.h"
 
@@ -23,6 +24,7 @@ class EffectUI : public Behaviour {
 
  private:
   std::vector<const Prefab*> effectTemplateList;
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

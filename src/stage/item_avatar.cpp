@@ -33,20 +33,15 @@ void ItemAvatar::Deserialize(LayoutReader& reader) {
 
 void ItemAvatar::Awake() {
   if (hideOnText) {
-    StageListen(true, {{EVENT_TYPE::SHOW_TEXT_BOX, onEvent::Bind<&ItemAvatar::OnShowText>(this)},
-                       {EVENT_TYPE::HIDE_TEXT_BOX, onEvent::Bind<&ItemAvatar::OnHideText>(this)}});
-    listensToTextEnd_ = true;
+    listeners_.On(EVENT_TYPE::SHOW_TEXT_BOX, onEvent::Bind<&ItemAvatar::OnShowText>(this));
+    listeners_.On(EVENT_TYPE::HIDE_TEXT_BOX, onEvent::Bind<&ItemAvatar::OnHideText>(this));
   }
   if (touchLock && GetComponent<HitArea>() == nullptr) AddComponent<HitArea>();
   GuardedStep(*this, "item lookup", [&] { Init(); });
 }
 
 void ItemAvatar::OnDestroy() {
-  if (!hideOnText) return;
-  StageListen(false, {{EVENT_TYPE::SHOW_TEXT_BOX, onEvent::Bind<&ItemAvatar::OnShowText>(this)}});
-  if (listensToTextEnd_) {
-    StageListen(false, {{EVENT_TYPE::HIDE_TEXT_BOX, onEvent::Bind<&ItemAvatar::OnHideText>(this)}});
-  }
+  listeners_.OffAll();
 }
 
 void ItemAvatar::Dispatch(EVENT_TYPE eventType, const EventArg& param) {
@@ -100,10 +95,7 @@ void ItemAvatar::Hide() {
 }
 
 void ItemAvatar::Retire() {
-  if (listensToTextEnd_) {
-    StageListen(false, {{EVENT_TYPE::HIDE_TEXT_BOX, onEvent::Bind<&ItemAvatar::OnHideText>(this)}});
-    listensToTextEnd_ = false;
-  }
+  listeners_.Off(EVENT_TYPE::HIDE_TEXT_BOX, onEvent::Bind<&ItemAvatar::OnHideText>(this));
   Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "core/item_state.h"
 #include "engine/behaviour.h"
@@ -78,7 +79,7 @@ class ItemAvatar : public Behaviour, public PointerClickHandler, public ItemRule
   bool hidedByText = false;
   const Item* item = nullptr;
   bool takesTouches_ = true;
-  bool listensToTextEnd_ = false;
+  EventListeners listeners_;
 };
 
 }  // namespace cutline

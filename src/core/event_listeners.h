@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,14 @@ class EventListeners {
   void On(EVENT_TYPE eventType, onEvent listener) {
     EventManager::getInstance().on(eventType, listener);
     entries_.emplace_back(eventType, listener);
+  }
+
+  // Removes one of them again (a listener needed only for a while).
+  void Off(EVENT_TYPE eventType, onEvent listener) {
+    const auto entry = std::find(entries_.begin(), entries_.end(), std::pair{eventType, listener});
+    if (entry == entries_.end()) return;
+    entries_.erase(entry);
+    if (EventManager::HasInstance()) EventManager::getInstance().off(eventType, listener);
   }
 
   void OffAll() {
