@@ -10,7 +10,8 @@
 # A case that plays story content holds sources/ instead (plain authoring
 # sources, laid over the folders that a sources_base file may name, one a
 # line, relative to the repository; either may stand alone): cutline-content, beside the game binary,
-# builds them into the resource folder of the run.
+# builds them into the resource folder of the run (with the demo's sounds
+# when the case is laid over the demo).
 # CUTLINE_UPDATE_SCENARIOS=1 writes the output as the new expected.jsonl.
 set -u
 binary=${1:?usage: run_scenario.sh CUTLINE_BINARY CASE_DIR}
@@ -29,7 +30,14 @@ if [ -d "$case_dir/sources" ] || [ -f "$case_dir/sources_base" ]; then
     done < "$case_dir/sources_base"
   fi
   [ -d "$case_dir/sources" ] && cp -r "$case_dir/sources"/. "$tmp/sources"/
-  if ! "$(dirname "$binary")/cutline-content" build "$tmp/sources" "$tmp/resources" \
+  # A case laid over the demo plays the demo's synthesised sounds too, as
+  # the game does: its layouts name them and its script may listen.
+  add=()
+  if [ -f "$case_dir/sources_base" ] && grep -qx "data/demo" "$case_dir/sources_base" &&
+      [ -d "${CUTLINE_DEMO_RESOURCES:-}/sounds" ]; then
+    add=(--add "$CUTLINE_DEMO_RESOURCES/sounds:sounds")
+  fi
+  if ! "$(dirname "$binary")/cutline-content" build "${add[@]}" "$tmp/sources" "$tmp/resources" \
       > "$tmp/build.log" 2>&1; then
     echo "the case's content does not build:"
     cat "$tmp/build.log"
