@@ -7,8 +7,7 @@
 namespace cutline {
 
 void SwitchElement::Deserialize(LayoutReader& reader) {
-  // A plain name: the sound manager skips one it does not have.
-  reader.Read("soundClipName", soundClipName);
+  reader.Sound("soundClipName", soundClipName);
   reader.Read("view", view);
   reader.Pictures("spriteList", spriteList);
   if (!reader.Has("view")) reader.Fail("view", "a switch element needs its picture");
