@@ -40,7 +40,7 @@ constexpr const char* kHintPopup = R"({"name": "Hint", "active": false, "compone
        {"name": "Text", "components": [{"type": "Text"}]},
        {"name": "Picture", "components": [{"type": "Image"}]}]}]})";
 
-const std::vector<HudWorld::Text> kHintTexts = {
+const std::vector<LocalizedText> kHintTexts = {
     {"EVIDENCE_HINT_3", "Look up at the wall.", "벽을 보세요."},
     {"EVIDENCE_HINT_5", "Remember the detective.", "형사를 떠올리세요."},
     {"EVIDENCE_HINT_7", "Check the sink.", "싱크대를 보세요."},
@@ -164,7 +164,7 @@ TEST(PopupHintSelect, TheLowestPriorityWinsTheEarliestAmongEquals) {
 TEST(HintButton, StaysHiddenInTheFirstChapter) {
   for (const int chapterIndex : {0, 1}) {
     HintWorld world;
-    world.StartSession();
+    world.Start(false);
     world.record().chapterIndex = chapterIndex;
     Node& button = world.Add(R"({"name": "Hint", "components": [{"type": "HintButton"}]})");
     world.Frames(1);

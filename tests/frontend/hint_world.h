@@ -18,7 +18,7 @@ class HintWorld : public HudWorld {
  public:
   static constexpr double kAdSeconds = 0.5;
 
-  explicit HintWorld(const std::vector<Text>& texts = {}, int loadMs = 100)
+  explicit HintWorld(const std::vector<LocalizedText>& texts = {}, int loadMs = 100)
       : HudWorld({}, texts), network({.loadMs = loadMs, .showMs = 500}) {
     RegisterHintComponents(runtime->components());
     AdNetworkManager::settings = {"sdk-key", "inter-unit", "reward-unit", ""};
@@ -30,7 +30,7 @@ class HintWorld : public HudWorld {
   // The session, the ad manager and `layout`; 0.2 s later, when the first
   // rewarded ad is ready.
   Node& Make(std::string_view layout) {
-    StartSession();
+    Start(false);
     runtime->CreateNode("Ads").AddComponent<AdNetworkManager>();
     Node& made = Add(layout);
     Advance(0.2);

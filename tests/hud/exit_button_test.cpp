@@ -34,7 +34,7 @@ class ExitButtonTest : public ::testing::Test {
   ExitButtonTest() : world(ExitStory()) {
     world.folder.files["sounds/common_btn_2.wav"] = "RIFF";
     button = world.Add(kExit).GetComponent<ExitButton>();
-    world.StartSession();
+    world.Start(false);
     world.log.Clear();
     world.TakeEffects();
   }

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "hud/fade_screen.h"
 #include "hud_world.h"
+#include "language_scope.h"
 
 namespace cutline::testing {
 namespace {
@@ -35,7 +36,7 @@ Card CardAt(std::string_view language, int chapterIndex, int cutIndex) {
   HudWorld world(Hall());
   LanguageScope scope(language);
   Node& fade = world.Add(kFade);
-  world.StartSession();
+  world.Start(false);
   world.record().chapterIndex = chapterIndex;
   world.record().cutIndex = cutIndex;
   world.bus.dispatchEvent(E::SHOW_CHAPTER_FLOW);
@@ -68,7 +69,7 @@ TEST(FadeUI, TheChapterCardShowsTheDayOfTheChapterAndThePlace) {
 TEST(FadeUI, FadesTakeFourTenthsAndTheCardHidesAfterFiveSeconds) {
   HudWorld world(Hall());
   Node& fade = world.Add(kFade);
-  world.StartSession();
+  world.Start(false);
   const Image& image = *fade.GetComponent<Image>();
   EXPECT_FALSE(fade.activeSelf());
   EXPECT_FALSE(fade.Find("Date")->activeSelf());

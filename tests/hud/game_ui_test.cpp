@@ -10,6 +10,7 @@
 #include "frontend/popup_button.h"
 #include "frontend/popup_ui.h"
 #include "hud_world.h"
+#include "language_scope.h"
 #include "menu_test_layout.h"
 
 namespace cutline::testing {

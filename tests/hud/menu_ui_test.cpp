@@ -13,6 +13,7 @@
 #include "frontend/splash_scene.h"
 #include "hud/menu_info.h"
 #include "hud_world.h"
+#include "language_scope.h"
 #include "menu_test_layout.h"
 
 namespace cutline::testing {
@@ -25,7 +26,7 @@ class MenuUITest : public ::testing::Test {
  protected:
   void Make() {
     menu = &world.Add(kMenuLayout);
-    world.StartSession();
+    world.Start(false);
     world.TakeEffects();
   }
   void OpenMenu() { world.bus.dispatchEvent(E::SHOW_MENU_UI, nullptr); }
@@ -133,7 +134,7 @@ TEST_F(MenuUITest, BackToTheTitleSavesTheProgressFirst) {
 TEST(MenuInfo, ShowsThePersonOfItsNumberInTheDeviceLanguage) {
   HudWorld world({}, {{"CHAR_NAME_2", "Minjae", "민재"}, {"CHAR_INFO_2", "A student.", "학생."}});
   LanguageScope korean("kr");
-  world.StartSession();
+  world.Start(false);
   Node& entry = world.Add(R"({"name": "Entry", "components": [
       {"type": "MenuInfo", "index": 2, "spriteList": ["profiles/char0", "profiles/char1", "profiles/char2"],
        "profile": "Face", "nameText": "Name", "detailText": "Info"}],

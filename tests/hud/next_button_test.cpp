@@ -48,7 +48,7 @@ class NextButtonTest : public ::testing::Test {
     world.runtime->CreateNode("Reachability").AddComponent<IRVManager>();
     world.Add(kAlert);
     button = world.Add(kNextButton).GetComponent<NextButton>();
-    world.StartSession();
+    world.Start(false);
   }
 
   // An action that counts its runs.

@@ -7,6 +7,7 @@
 #include "hud/panel_ui.h"
 #include "hud/photo_ui.h"
 #include "hud_world.h"
+#include "language_scope.h"
 
 namespace cutline::testing {
 namespace {
@@ -37,7 +38,7 @@ struct Overlay {
   // The language is set once the session's world exists (it starts in English).
   Overlay(std::string_view language, const char* layout) : language_(language) {
     root = &world.Add(layout);
-    world.StartSession();
+    world.Start(false);
     world.log.Clear();
     world.TakeEffects();
   }

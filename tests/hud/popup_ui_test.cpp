@@ -28,7 +28,7 @@ constexpr const char* kPopup = R"({"name": "Popup", "rect": {"size": [300, 200]}
     {"type": "PopupUI", "bodyText": "Body", "buttons": "Buttons", "buttonTemplate": "PopupButton"}],
   "children": [{"name": "Body", "components": [{"type": "Text"}]}, {"name": "Buttons"}]})";
 
-const std::vector<HudWorld::Text> kButtonTexts = {
+const std::vector<LocalizedText> kButtonTexts = {
     {"COMMON_CONFIRM", "OK", "확인"}, {"COMMON_YES", "Yes", "예"}, {"COMMON_NO", "No", "아니요"}};
 
 class PopupTest : public ::testing::Test {
@@ -36,7 +36,7 @@ class PopupTest : public ::testing::Test {
   PopupTest() : world({}, kButtonTexts) {
     world.runtime->layouts().AddPrefab("PopupButton", kPopupButton);
     popup = world.Add(kPopup).GetComponent<PopupUI>();
-    world.StartSession();
+    world.Start(false);
     world.log.Clear();
     world.TakeEffects();
   }
@@ -103,7 +103,7 @@ TEST(PopupRating, EachAppearanceCountsAndEitherAnswerEndsTheOffer) {
     PopupRating::storeLink = "https://example.org/store";
     PlayerPrefs::Store().SetInt("RatePopupCount", 2);
     Node& window = world.Add(R"({"name": "Rating", "components": [{"type": "PopupRating"}]})");
-    world.StartSession();
+    world.Start(false);
     EXPECT_EQ(PlayerPrefs::Store().GetInt("RatePopupCount"), 3);
     EXPECT_THAT(world.TakeEffects(), ElementsAre("common_popup"));
     auto* rating = window.GetComponent<PopupRating>();

@@ -44,7 +44,7 @@ class RoomMapTest : public ::testing::Test {
  protected:
   RoomMapTest() {
     map = &world.Add(MapLayout());
-    world.StartSession();
+    world.Start(false);
   }
 
   Node& Spot(int room) const { return *map->Find("R" + std::to_string(room) + "/Spot"); }

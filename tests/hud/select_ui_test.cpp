@@ -46,7 +46,7 @@ class SelectTest : public ::testing::Test {
   SelectTest() : world(NumberedCuts()) {
     world.runtime->layouts().AddPrefab("ChoiceButton", kChoiceButton);
     select = world.Add(kSelect).GetComponent<SelectUI>();
-    world.StartSession();
+    world.Start(false);
     world.log.Clear();
   }
 

@@ -79,7 +79,7 @@ class SplashTest : public ::testing::Test {
     PlayerPrefs::Store().SetString("key_fl", "true");
   }
   void Open() {
-    world.StartSession();
+    world.Start(false);
     world.Add(kTitle);
     world.Frames(2);
   }

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "hud/text_box_content.h"
 #include "hud_world.h"
+#include "language_scope.h"
 
 namespace cutline::testing {
 namespace {
@@ -30,7 +31,7 @@ class TextBoxTest : public ::testing::Test {
   void Make(std::string_view language = "us") {
     language_.emplace(language);
     world.Add(kTextBox);
-    world.StartSession();
+    world.Start(false);
     box = world.Find("/Canvas/Dialogue/TextBox").GetComponent<TextBoxUI>();
     body = world.Find("/Canvas/Dialogue/TextBox/Body").GetComponent<Text>();
     head = world.Find("/Canvas/Dialogue/TextBox/NameTag/Head").GetComponent<Text>();

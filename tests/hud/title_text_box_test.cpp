@@ -4,6 +4,7 @@
 
 #include "engine/text.h"
 #include "hud_world.h"
+#include "language_scope.h"
 
 namespace cutline::testing {
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kTitle = R"({"name": "Title", "components": [
 TEST(TitleTextBox, EastAsianTitlesComeDownCharacterByCharacter) {
   HudWorld world({}, {{"GAME_TITLE", "The House\nin the Rain", "빗속의 옛집"}});
   LanguageScope korean("kr");
-  world.StartSession();
+  world.Start(false);
   Node& title = world.Add(kTitle);
   world.Frames(1);
   const Text& first = *title.Find("C0")->GetComponent<Text>();
@@ -44,7 +45,7 @@ TEST(TitleTextBox, EastAsianTitlesComeDownCharacterByCharacter) {
 TEST(TitleTextBox, OtherLanguagesFadeInTheEnglishTitle) {
   HudWorld world;
   LanguageScope other("de_DE");
-  world.StartSession();
+  world.Start(false);
   Node& title = world.Add(kTitle);
   world.Frames(1);
   const Text& horizontal = *title.Find("H")->GetComponent<Text>();

@@ -60,7 +60,7 @@ class TopBarTest : public ::testing::Test {
     RegisterSuspicionComponents(world.runtime->components());
     world.runtime->services().random = &random;
     root = &world.Add(kTopBar);
-    world.StartSession();
+    world.Start(false);
     world.log.Clear();
   }
 

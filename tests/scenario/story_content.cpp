@@ -11,23 +11,14 @@ namespace {
 
 constexpr std::string_view kPassphrase = "pelmarq604718";
 
-std::string Quote(std::string_view text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 class Members {
  public:
   Members& Add(std::string_view name, std::string_view text) {
     if (text.empty()) return *this;
-    return Raw(name, Quote(text));
+    return Raw(name, JsonString(text));
   }
   Members& Raw(std::string_view name, const std::string& json) {
-    text_ += (text_.empty() ? "{" : ",") + Quote(name) + ":" + json;
+    text_ += (text_.empty() ? "{" : ",") + JsonString(name) + ":" + json;
     return *this;
   }
   std::string Close() const { return text_.empty() ? "{}" : text_ + "}"; }
@@ -70,10 +61,27 @@ template <class T, class F>
 std::string JsonList(std::string_view member, const std::vector<T>& entries, F&& json) {
   std::string list;
   for (size_t i = 0; i < entries.size(); ++i) list += (i ? "," : "") + json(entries[i], i);
-  return "{" + Quote(member) + ":[" + list + "]}";
+  return "{" + JsonString(member) + ":[" + list + "]}";
+}
+
+// The fixture's file at `path`, which must be there.
+std::string FixtureFile(const std::string& path) {
+  const DirectoryResourceFolder shared(CUTLINE_SOURCE_DIR "/tests/fixtures/content");
+  std::optional<std::string> bytes = shared.Read(path);
+  if (!bytes) throw std::runtime_error("fixture content lacks " + path);
+  return *bytes;
 }
 
 }  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
+  }
+  return quoted + "\"";
+}
 
 void StoryContent::Fill(int chapterIndex, int count, const std::string& background) {
   for (int i = 0; i < count; ++i) {
@@ -82,17 +90,11 @@ void StoryContent::Fill(int chapterIndex, int count, const std::string& backgrou
 }
 
 StoryFolder::StoryFolder(const StoryContent& story, const std::vector<std::string>& sounds) {
-  const DirectoryResourceFolder shared(CUTLINE_SOURCE_DIR "/tests/fixtures/content");
-  auto copy = [&](const std::string& path) {
-    std::optional<std::string> bytes = shared.Read(path);
-    if (!bytes) throw std::runtime_error("fixture content lacks " + path);
-    return *bytes;
-  };
   for (std::string name : {"localized", "evidence", "interaction"}) {
-    files["text/" + name] = Utility::Encrypt(copy("text/" + name + ".json"), kPassphrase);
+    files["text/" + name] = Utility::Encrypt(FixtureFile("text/" + name + ".json"), kPassphrase);
   }
   for (std::string name : {"CharacterDB", "LocalizedImageDataDB"}) {
-    files["sheets/" + name + ".json"] = copy("sheets/" + name + ".json");
+    files["sheets/" + name + ".json"] = FixtureFile("sheets/" + name + ".json");
   }
   for (int chapter = 0; chapter < 6; ++chapter) {
     std::vector<CutSpec> cuts = story.chapters[chapter];
@@ -105,9 +107,34 @@ StoryFolder::StoryFolder(const StoryContent& story, const std::vector<std::strin
       Utility::Encrypt(JsonList("itemList", story.items,
                                 [](const ItemSpec& item, size_t) { return ItemJson(item); }),
                        kPassphrase);
-  for (const std::string& sound : sounds) files["sounds/" + sound + ".wav"] = "RIFF";
+  AddSounds(sounds);
   files["scenes/Game.json"] =
       R"({"nodes": [{"name": "Game", "components": [{"type": "CutBuilder"}]}]})";
+}
+
+void StoryFolder::AddSounds(const std::vector<std::string>& names) {
+  for (const std::string& name : names) files["sounds/" + name + ".wav"] = "RIFF";
+}
+
+void StoryFolder::AddTexts(const std::vector<LocalizedText>& texts) {
+  std::string json = FixtureFile("text/localized.json");
+  const size_t list = json.find('[');
+  if (list == std::string::npos) throw std::runtime_error("fixture texts without a list");
+  std::string added;
+  for (const LocalizedText& text : texts) {
+    // Every column is written, an empty one too.
+    added += Members()
+                 .Raw("KEY", JsonString(text.key))
+                 .Raw("US", JsonString(text.us))
+                 .Raw("KR", JsonString(text.kr))
+                 .Raw("JP", JsonString(text.us))
+                 .Raw("CN", JsonString(text.cn.empty() ? text.us : text.cn))
+                 .Raw("TW", JsonString(text.tw.empty() ? text.us : text.tw))
+                 .Close() +
+             ",";
+  }
+  json.insert(list + 1, added);
+  files["text/localized"] = Utility::Encrypt(json, kPassphrase);
 }
 
 std::optional<std::string> StoryFolder::Read(std::string_view path) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/resource_folder.h"
@@ -36,6 +37,19 @@ struct ItemSpec {
   std::string sfx = {};
 };
 
+// A keyed text as a test writes it; the Japanese column takes the English
+// text, and the Chinese ones do too unless given.
+struct LocalizedText {
+  std::string key;
+  std::string us;
+  std::string kr;
+  std::string cn = {};
+  std::string tw = {};
+};
+
+// The text as a JSON string, quoted and escaped.
+std::string JsonString(std::string_view text);
+
 // The story a test plays: six chapters (a chapter without cuts gets one
 // quiet cut) and the item list. Everything else (texts, evidence, sheets)
 // comes from the shared fixture content.
@@ -52,6 +66,11 @@ struct StoryContent {
 class StoryFolder final : public ResourceFolder {
  public:
   StoryFolder(const StoryContent& story, const std::vector<std::string>& sounds);
+
+  // Sounds the sound manager is to know beside the story's.
+  void AddSounds(const std::vector<std::string>& names);
+  // Keyed texts in front of the fixture's, where they win over its own.
+  void AddTexts(const std::vector<LocalizedText>& texts);
 
   std::map<std::string, std::string, std::less<>> files;
 
