@@ -7,6 +7,7 @@
 #include "investigation/evidence_button.h"
 #include "investigation/evidence_slot.h"
 #include "investigation/evidence_ui.h"
+#include "language_scope.h"
 
 namespace cutline::testing {
 namespace {

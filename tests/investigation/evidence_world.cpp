@@ -1,13 +1,8 @@
 #include "evidence_world.h"
 
-#include <stdexcept>
-#include <utility>
-
-#include "content/language.h"
 #include "core/game_manager.h"
 #include "core/utility.h"
 #include "engine/component_registry.h"
-#include "engine/layout_library.h"
 #include "engine/text.h"
 #include "investigation/evidence_button.h"
 #include "investigation/evidence_slot.h"
@@ -67,61 +62,37 @@ constexpr const char* kButton =
 }  // namespace
 
 EvidenceWorld::EvidenceWorld(int chapterIndex, const std::vector<int32_t>& held)
-    : ScenarioWorld([] {
+    : ScreenWorld([] {
         StoryContent story;
         story.Fill(1, 30);
         story.Fill(3, 120);
         return story;
       }()) {
   folder.files["text/evidence"] = Utility::Encrypt(EvidenceJson(), GameManager::pqy);
-  for (const char* sound : {"ui_evidence_get3", "common_popup", "common_btn", "common_btn_2"}) {
-    folder.files["sounds/" + std::string(sound) + ".wav"] = "RIFF";
-  }
+  folder.AddSounds({"ui_evidence_get3", "common_popup", "common_btn", "common_btn_2"});
   SaveRecord(UserData(chapterIndex, 0, UserData::kDefaultSuspicionPoint, 0, held));
   RegisterInvestigationComponents(runtime->components());
   Start(false);
-  Node& canvas = runtime->CreateNode("Canvas");
-  // The pictures the layout names need not exist: the slots are tested by
-  // the names they pick.
-  ResourceFolder* resources = std::exchange(runtime->services().resources, nullptr);
-  window_ = runtime->Instantiate(runtime->layouts().AddPrefab("Evidence", WindowJson()), &canvas)
-                .GetComponent<EvidenceUI>();
-  button_ = runtime->Instantiate(runtime->layouts().AddPrefab("Button", kButton), &canvas)
-                .GetComponent<EvidenceButton>();
-  runtime->services().resources = resources;
+  window_ = Add(WindowJson()).GetComponent<EvidenceUI>();
+  button_ = Add(kButton).GetComponent<EvidenceButton>();
   Frames(1);
-  log.Clear();
-  TakeEffects();
+  Clear();
 }
 
 Node& EvidenceWorld::part(std::string_view path) const {
-  Node* found = window_->node().Find(path);
-  if (!found) throw std::runtime_error("no part " + std::string(path));
-  return *found;
+  return Find("/Canvas/Evidence/" + std::string(path));
 }
 
 const std::string& EvidenceWorld::Label(std::string_view path) const {
-  return part(path).GetComponent<Text>()->text();
+  return Get<Text>("/Canvas/Evidence/" + std::string(path)).text();
 }
 
 EvidenceSlot& EvidenceWorld::slot(size_t i) const {
-  return *part("Slots/Slot" + std::to_string(i)).GetComponent<EvidenceSlot>();
-}
-
-void EvidenceWorld::Send(EVENT_TYPE id, const EventArg& param) {
-  bus.dispatchEvent(id, nullptr, param);
+  return Get<EvidenceSlot>("/Canvas/Evidence/Slots/Slot" + std::to_string(i));
 }
 
 void EvidenceWorld::Touch(size_t i) {
   slot(i).OnPointerClick({});
-}
-
-LanguageScope::LanguageScope(std::string_view code) {
-  Language::SetOverride(code);
-}
-
-LanguageScope::~LanguageScope() {
-  Language::SetOverride("us");
 }
 
 }  // namespace cutline::testing
