@@ -83,7 +83,18 @@ void InputField::OnDisable() {
 }
 
 void InputField::Refresh() {
-  if (Text* label = textComponent_.get()) label->SetText(text_);
+  if (Text* label = textComponent_.get()) {
+    if (contentType_ == InputContentType::Password) {
+      std::string dots;
+      for (size_t at = 0; at < text_.size();) {
+        DecodeUtf8(text_, at);
+        dots += "\u2022";
+      }
+      label->SetText(dots);
+    } else {
+      label->SetText(text_);
+    }
+  }
   if (Node* hint = placeholder_.get()) hint->SetActive(text_.empty());
 }
 
@@ -91,7 +102,8 @@ void InputField::Deserialize(LayoutReader& reader) {
   reader.Read("characterLimit", characterLimit_);
   reader.Read("contentType", contentType_,
               {{"standard", InputContentType::Standard},
-               {"integerNumber", InputContentType::IntegerNumber}});
+               {"integerNumber", InputContentType::IntegerNumber},
+               {"password", InputContentType::Password}});
   reader.Read("textComponent", textComponent_);
   reader.Read("placeholder", placeholder_);
   reader.Read("onSubmit", submitCalls_, ArgumentKind::String);

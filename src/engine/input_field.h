@@ -13,7 +13,8 @@ namespace cutline {
 
 class Text;
 
-enum class InputContentType { Standard, IntegerNumber };
+// Password shows a dot for every character typed.
+enum class InputContentType { Standard, IntegerNumber, Password };
 
 // A text input (the laptops' password fields). A click gives it the focus;
 // typed text goes to the focused field, "Backspace" removes the last
