@@ -46,7 +46,7 @@ void SetFlag(FLAGS flag, bool on) {
 }
 
 struct VendingMachineTest : ::testing::Test {
-  VendingMachineTest() : root(world.Add(kVendingMachine)) {
+  VendingMachineTest() : root(world.Load(kVendingMachine)) {
     machine = root.GetComponent<VendingMachine>();
     startedHidden = !root.activeSelf();
   }
@@ -141,7 +141,7 @@ TEST_F(VendingMachineTest, HidingDuringAShakePutsTheMachineAtRest) {
 
 TEST(CourierBox, EachBoxOpensOnceAndStaysOpen) {
   LockWorld world;
-  Node& root = world.Add(kCourierBox);
+  Node& root = world.Load(kCourierBox);
   auto* boxes = root.GetComponent<CourierBox>();
   EXPECT_FALSE(root.activeSelf());
   world.Send(E::SHOW_COURIER_BOX);
@@ -171,8 +171,8 @@ TEST(CourierBox, EachBoxOpensOnceAndStaysOpen) {
 
 TEST(Mailbox, EachMailboxAnswersItsOwnEvents) {
   LockWorld world;
-  Node& first = world.Add(kMailbox);
-  Node& second = world.Add(kMailboxAdd);
+  Node& first = world.Load(kMailbox);
+  Node& second = world.Load(kMailboxAdd);
   EXPECT_FALSE(first.activeSelf());
   EXPECT_FALSE(second.activeSelf());
   world.Send(E::SHOW_MAIL_BOX);
@@ -203,10 +203,10 @@ TEST(Containers, ClearingClosesEveryContainerAndTheIntercomButNotTheDoorLock) {
   };
   std::vector<Node*> opened;
   for (const auto& [layout, show] : scenes) {
-    opened.push_back(&world.Add(layout));
+    opened.push_back(&world.Load(layout));
     world.Send(show);
   }
-  Node& lock = world.Add(R"({"name": "DoorLock", "components": [{"type": "DoorLock"}]})");
+  Node& lock = world.Load(R"({"name": "DoorLock", "components": [{"type": "DoorLock"}]})");
   DoorLockHost host(lock);
   world.Send(E::SHOW_DOOR_LOCK);
   for (Node* scene : opened) EXPECT_TRUE(scene->activeSelf()) << scene->name();

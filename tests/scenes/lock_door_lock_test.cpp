@@ -35,7 +35,7 @@ constexpr const char* kLock = R"({"name": "DoorLock", "components": [
       {"type": "Button", "onClick": [{"node": "..", "method": "OnBack"}]}]}]})";
 
 struct DoorLockTest : ::testing::Test {
-  DoorLockTest() : root(world.Add(kLock)), host(root) {
+  DoorLockTest() : root(world.Load(kLock)), host(root) {
     lock = root.GetComponent<DoorLock>();
     startedHidden = !root.activeSelf();
     world.Send(E::SHOW_DOOR_LOCK);
@@ -143,7 +143,7 @@ TEST_F(DoorLockTest, StaysOpenWhenTheOtherScenesAreCleared) {
 TEST(DoorLock, ALockWithoutBothDotPicturesDoesNotLoad) {
   LockWorld world;
   try {
-    world.Add(R"({"name": "DoorLock", "components": [
+    world.Load(R"({"name": "DoorLock", "components": [
         {"type": "DoorLock", "passwordSprites": ["locks/dot_empty"]}]})");
     FAIL() << "the lock loaded";
   } catch (const std::exception& error) {

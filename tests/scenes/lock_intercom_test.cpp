@@ -43,7 +43,7 @@ std::string Keypad(size_t keys = kValues.size()) {
 }
 
 struct IntercomTest : ::testing::Test {
-  IntercomTest() : root(world.Add(Keypad())) {
+  IntercomTest() : root(world.Load(Keypad())) {
     keypad = root.GetComponent<DoorLockSideChapter>();
     startedHidden = !root.activeSelf();
     world.Send(E::SHOW_SIDE_CHAPTER_DOOR_LOCK);
@@ -201,7 +201,7 @@ TEST_F(IntercomTest, OnlyTheKeysOfThePadType) {
 TEST(Intercom, AKeypadWithoutFifteenKeysDoesNotLoad) {
   LockWorld world;
   try {
-    world.Add(Keypad(14));
+    world.Load(Keypad(14));
     FAIL() << "the keypad loaded";
   } catch (const std::exception& error) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("buttonSides"));

@@ -1,10 +1,6 @@
 #include "lock_world.h"
 
-#include <utility>
-
-#include "content/item.h"
 #include "core/event_manager.h"
-#include "engine/layout_library.h"
 #include "engine/runtime.h"
 #include "scenes/scenes_components.h"
 
@@ -23,38 +19,13 @@ StoryContent LockStory() {
 
 }  // namespace
 
-LockWorld::LockWorld() : ScenarioWorld(LockStory()) {
-  for (const char* sound : {"door_lock_touch", "door_lock_open", "common_btn_2"}) {
-    folder.files["sounds/" + std::string(sound) + ".wav"] = "RIFF";
-  }
+LockWorld::LockWorld() : ScreenWorld(LockStory()) {
+  folder.AddSounds({"door_lock_touch", "door_lock_open", "common_btn_2"});
   runtime->services().random = &random;
   RegisterLockComponents(runtime->components());
   RegisterContainerComponents(runtime->components());
   Start(false);
   TakeEffects();
-}
-
-Node& LockWorld::Add(std::string_view layoutJson) {
-  Node* canvas = runtime->Find("/Canvas");
-  if (!canvas) canvas = &runtime->CreateNode("Canvas");
-  const Prefab& prefab =
-      runtime->layouts().AddPrefab("test" + std::to_string(prefabs_++), layoutJson);
-  ResourceFolder* resources = std::exchange(runtime->services().resources, nullptr);
-  Node& made = runtime->Instantiate(prefab, canvas);
-  runtime->services().resources = resources;
-  Frames(1);
-  log.Clear();
-  return made;
-}
-
-std::vector<int> LockWorld::TakeItems() {
-  std::vector<int> items;
-  for (const EventLog::Entry& entry : log.entries()) {
-    if (entry.id != EVENT_TYPE::ON_ITEM_INTERACTION) continue;
-    items.push_back(std::stoi(entry.line.substr(entry.line.rfind(' ') + 1)));
-  }
-  log.Clear();
-  return items;
 }
 
 DoorLockHost::DoorLockHost(Node& lock) : lock_(lock) {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/node.h"
 #include "platform/random.h"
-#include "scenario_world.h"
+#include "screen_world.h"
 
 namespace cutline::testing {
 
@@ -24,25 +22,14 @@ class LowestRandom final : public Random {
   std::vector<std::pair<int, int>> asked;
 };
 
-// A started game session (see ScenarioWorld) over a chapter of quiet cuts
-// and every item the door locks and containers hand over, with the lock
-// and container components registered and their screens made from layout
-// text. The pictures a layout names need not exist.
-class LockWorld : public ScenarioWorld {
+// A started game session for screens (see ScreenWorld) over a chapter of
+// quiet cuts and every item the door locks and containers hand over, with
+// the lock and container components registered.
+class LockWorld : public ScreenWorld {
  public:
   LockWorld();
 
-  // A copy of the layout under "Canvas", after the frame in which it starts.
-  Node& Add(std::string_view layoutJson);
-  void Send(EVENT_TYPE id) { bus.dispatchEvent(id); }
-  // The numbers of the items handed to the story since the last call, and
-  // the rest of the log cleared.
-  std::vector<int> TakeItems();
-
   LowestRandom random;
-
- private:
-  int prefabs_ = 0;
 };
 
 // What the game scene's interaction host does for the four-digit lock: show

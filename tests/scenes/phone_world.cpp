@@ -1,12 +1,9 @@
 #include "phone_world.h"
 
-#include <stdexcept>
-
 #include "content/content_components.h"
 #include "core/game_manager.h"
 #include "core/utility.h"
 #include "engine/component_registry.h"
-#include "engine/layout_library.h"
 #include "frontend/frontend_components.h"
 #include "hud/hud_components.h"
 #include "scenes/scenes_components.h"
@@ -19,23 +16,14 @@ constexpr const char* kLists[] = {"callLog",      "memoList",  "todoList",     "
                                   "chatLog",      "photoList", "talkDialogue", "internetList",
                                   "internetTalk", "mailList"};
 
-std::string Quote(std::string_view text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 std::string RecordJson(const ContentSpec& record) {
   std::string json =
       "{\"index\":" + std::to_string(record.index) + ",\"value\":" + std::to_string(record.value);
   for (const auto& [member, text] :
        {std::pair{"head", &record.head}, std::pair{"body", &record.body},
         std::pair{"tag", &record.tag}}) {
-    json += ",\"" + std::string(member) + "\":" + Quote(*text);
-    json += ",\"" + std::string(member) + "us\":" + Quote(*text);
+    json += ",\"" + std::string(member) + "\":" + JsonString(*text);
+    json += ",\"" + std::string(member) + "us\":" + JsonString(*text);
   }
   return json + "}";
 }
@@ -66,35 +54,13 @@ std::vector<ContentSpec> Numbered(int count, std::string_view prefix, int32_t va
 }
 
 PhoneWorld::PhoneWorld(const StoryContent& story, const InteractionSpec& contents)
-    : ScenarioWorld(story) {
-  for (const char* sound :
-       {"sfx_msg", "interaction_phone_vib", "interaction_phone_lock", "ipad_click"}) {
-    folder.files["sounds/" + std::string(sound) + ".wav"] = "RIFF";
-  }
+    : ScreenWorld(story, Pictures::Any) {
+  folder.AddSounds({"sfx_msg", "interaction_phone_vib", "interaction_phone_lock", "ipad_click"});
   folder.files["text/interaction"] = Utility::Encrypt(InteractionJson(contents), GameManager::pqy);
-  runtime->services().resources = &pictures_;
   RegisterContentComponents(runtime->components());
   RegisterFrontendComponents(runtime->components());
   RegisterHudComponents(runtime->components());
   RegisterScenesComponents(runtime->components());
-}
-
-void PhoneWorld::AddPrefab(const std::string& name, std::string_view layoutJson) {
-  runtime->layouts().AddPrefab(name, layoutJson);
-}
-
-Node& PhoneWorld::Add(std::string_view layoutJson) {
-  Node* canvas = runtime->Find("/Canvas");
-  if (!canvas) canvas = &runtime->CreateNode("Canvas");
-  const Prefab& prefab =
-      runtime->layouts().AddPrefab("test" + std::to_string(prefabs_++), layoutJson);
-  return runtime->Instantiate(prefab, canvas);
-}
-
-Node& PhoneWorld::Find(std::string_view path) const {
-  Node* node = runtime->Find(path);
-  if (!node) throw std::runtime_error("no node " + std::string(path));
-  return *node;
 }
 
 }  // namespace cutline::testing
