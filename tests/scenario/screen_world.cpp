@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "content/item.h"
 #include "engine/input_router.h"
 #include "engine/layout_library.h"
 
@@ -11,11 +10,6 @@ namespace cutline::testing {
 ScreenWorld::ScreenWorld(const StoryContent& story, Pictures pictures)
     : ScenarioWorld(story), pictures_(pictures) {
   if (pictures_ == Pictures::Any) runtime->services().resources = &anyPictures_;
-  bus.on(EVENT_TYPE::ON_ITEM_INTERACTION, onEvent::Bind<&ScreenWorld::OnItem>(this));
-}
-
-ScreenWorld::~ScreenWorld() {
-  bus.off(EVENT_TYPE::ON_ITEM_INTERACTION, onEvent::Bind<&ScreenWorld::OnItem>(this));
 }
 
 void ScreenWorld::AddPrefab(const std::string& name, std::string_view layoutJson) {
@@ -67,19 +61,14 @@ void ScreenWorld::Send(EVENT_TYPE id, const EventArg& param) {
   bus.dispatchEvent(id, nullptr, param);
 }
 
-void ScreenWorld::OnItem(EVENT_TYPE, Object*, const EventArg& param) {
-  const Item* item = param.As<Item>();
-  items_.push_back(item ? item->index : -1);
-}
-
 std::vector<int> ScreenWorld::TakeItems() {
-  return std::exchange(items_, {});
+  return std::exchange(handed_.items, {});
 }
 
 void ScreenWorld::Clear() {
   log.Clear();
   TakeEffects();
-  items_.clear();
+  handed_.items.clear();
 }
 
 }  // namespace cutline::testing

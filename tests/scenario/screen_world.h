@@ -9,6 +9,7 @@
 #include "core/event_arg.h"
 #include "core/event_type.h"
 #include "engine/node.h"
+#include "handed_items.h"
 #include "scenario_world.h"
 
 namespace cutline::testing {
@@ -24,9 +25,6 @@ class ScreenWorld : public ScenarioWorld {
   enum class Pictures { Unread, Any };
 
   explicit ScreenWorld(const StoryContent& story = {}, Pictures pictures = Pictures::Unread);
-  ~ScreenWorld();
-  ScreenWorld(const ScreenWorld&) = delete;
-  ScreenWorld& operator=(const ScreenWorld&) = delete;
 
   // A prefab the layouts may name (a bubble template).
   void AddPrefab(const std::string& name, std::string_view layoutJson);
@@ -56,12 +54,10 @@ class ScreenWorld : public ScenarioWorld {
   void Clear();
 
  private:
-  void OnItem(EVENT_TYPE eventType, Object* sender, const EventArg& param);
-
   AnyPictureFolder anyPictures_{folder};
   Pictures pictures_;
   int prefabs_ = 0;
-  std::vector<int> items_;
+  HandedItems handed_;
 };
 
 }  // namespace cutline::testing

@@ -15,6 +15,6 @@ function(cutline_use_session_harness target)
   endif()
   set(dir ${CUTLINE_SESSION_HARNESS_DIR})
   target_sources(${target} PRIVATE ${dir}/scenario_world.cpp ${dir}/story_content.cpp
-                                   ${dir}/event_log.cpp ${dir}/screen_world.cpp ${ARGN})
+                                   ${dir}/event_log.cpp ${dir}/handed_items.cpp ${dir}/screen_world.cpp ${ARGN})
   target_include_directories(${target} PRIVATE ${dir})
 endfunction()

@@ -7,6 +7,7 @@
 
 #include "content/item.h"
 #include "engine/image.h"
+#include "handed_items.h"
 #include "hud/text_box_content.h"
 #include "stage/background_builder.h"
 #include "stage/item_avatar.h"
@@ -16,6 +17,7 @@ namespace cutline {
 namespace {
 
 using testing::BackgroundJson;
+using testing::HandedItems;
 using testing::SpotJson;
 using testing::StageJson;
 using testing::StageWorld;
@@ -83,20 +85,6 @@ TEST_F(SearchCursor, StepsOutOfViewForTextsAndOnTheRoomMap) {
   EXPECT_TRUE(node.activeSelf());
 }
 
-// Records the numbers touches hand over.
-struct Touches {
-  Touches() {
-    EventManager::getInstance().on(EVENT_TYPE::ON_ITEM_INTERACTION,
-                                   onEvent::Bind<&Touches::On>(this));
-  }
-  ~Touches() {
-    EventManager::getInstance().off(EVENT_TYPE::ON_ITEM_INTERACTION,
-                                    onEvent::Bind<&Touches::On>(this));
-  }
-  void On(EVENT_TYPE, Object*, const EventArg& param) { items.push_back(param.As<Item>()->index); }
-  std::vector<int32_t> items;
-};
-
 TEST_F(SearchCursor, APressTouchesTheSpotEnteredLastThatItIsStillOver) {
   // A at x -40..40, B at 20..100, C without a hit area of its own.
   world.AddPrefab("Room",
@@ -109,7 +97,7 @@ TEST_F(SearchCursor, APressTouchesTheSpotEnteredLastThatItIsStillOver) {
   // The cursor must be drawn over the stage to take the press.
   cursor->node().SetSortingOrder(1);
   Image* picture = cursor->GetComponent<Image>();
-  Touches touches;
+  HandedItems touches;
   auto press = [&] {
     const Vec2 at = cursor->node().worldRect().center();
     world.screen.Push(PointerInput{PointerInput::Phase::Press, at, 0});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/item.h"
+#include "handed_items.h"
 #include "hud/text_box_content.h"
 #include "scenario/cut_builder.h"
 #include "scenario/pagination.h"
@@ -17,6 +18,7 @@ namespace cutline {
 namespace {
 
 using testing::BackgroundJson;
+using testing::HandedItems;
 using testing::SpotJson;
 using testing::StageJson;
 using testing::StageWorld;
@@ -47,23 +49,6 @@ class ItemTouch : public ::testing::Test {
 
   StageWorld world;
   BackgroundBuilder* stage = nullptr;
-};
-
-// Records which item each touch handed over.
-struct HandedItems {
-  HandedItems() {
-    EventManager::getInstance().on(EVENT_TYPE::ON_ITEM_INTERACTION,
-                                   onEvent::Bind<&HandedItems::OnItem>(this));
-  }
-  ~HandedItems() {
-    EventManager::getInstance().off(EVENT_TYPE::ON_ITEM_INTERACTION,
-                                    onEvent::Bind<&HandedItems::OnItem>(this));
-  }
-  void OnItem(EVENT_TYPE, Object*, const EventArg& param) {
-    const Item* item = param.As<Item>();
-    items.push_back(item ? item->index : -1);
-  }
-  std::vector<int32_t> items;
 };
 
 TEST_F(ItemTouch, FollowUpsHandOverTheNextRecordOnEveryBackground) {
