@@ -66,16 +66,8 @@ std::string DescribeObject(const EventArg& param) {
 }  // namespace
 
 EventLog::EventLog() {
-  EventManager& bus = EventManager::getInstance();
   for (int32_t id = 0; id < kEventTypeCount; ++id) {
-    bus.on(static_cast<EVENT_TYPE>(id), onEvent::Bind<&EventLog::OnEvent>(this));
-  }
-}
-
-EventLog::~EventLog() {
-  EventManager& bus = EventManager::getInstance();
-  for (int32_t id = 0; id < kEventTypeCount; ++id) {
-    bus.off(static_cast<EVENT_TYPE>(id), onEvent::Bind<&EventLog::OnEvent>(this));
+    listeners_.On(static_cast<EVENT_TYPE>(id), onEvent::Bind<&EventLog::OnEvent>(this));
   }
 }
 
@@ -128,15 +120,8 @@ std::vector<std::string> EventLog::Lines(std::initializer_list<EVENT_TYPE> ids) 
 }
 
 TapActions::TapActions() {
-  EventManager& bus = EventManager::getInstance();
-  bus.on(EVENT_TYPE::ENROLL_TOUCH_EVENT, onEvent::Bind<&TapActions::OnEnroll>(this));
-  bus.on(EVENT_TYPE::CLEAR_TOUCH_EVENT, onEvent::Bind<&TapActions::OnClear>(this));
-}
-
-TapActions::~TapActions() {
-  EventManager& bus = EventManager::getInstance();
-  bus.off(EVENT_TYPE::ENROLL_TOUCH_EVENT, onEvent::Bind<&TapActions::OnEnroll>(this));
-  bus.off(EVENT_TYPE::CLEAR_TOUCH_EVENT, onEvent::Bind<&TapActions::OnClear>(this));
+  listeners_.On(EVENT_TYPE::ENROLL_TOUCH_EVENT, onEvent::Bind<&TapActions::OnEnroll>(this));
+  listeners_.On(EVENT_TYPE::CLEAR_TOUCH_EVENT, onEvent::Bind<&TapActions::OnClear>(this));
 }
 
 void TapActions::OnEnroll(EVENT_TYPE, Object*, const EventArg& param) {

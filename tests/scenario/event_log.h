@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 
 namespace cutline::testing {
@@ -20,9 +21,6 @@ class EventLog {
   };
 
   EventLog();
-  ~EventLog();
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
 
   void OnEvent(EVENT_TYPE eventType, Object* sender, const EventArg& param);
 
@@ -38,6 +36,7 @@ class EventLog {
 
  private:
   std::vector<Entry> entries_;
+  EventListeners listeners_;
 };
 
 // The tap side of the next button, reduced to what the scenario needs: the
@@ -46,9 +45,6 @@ class EventLog {
 class TapActions {
  public:
   TapActions();
-  ~TapActions();
-  TapActions(const TapActions&) = delete;
-  TapActions& operator=(const TapActions&) = delete;
 
   void OnEnroll(EVENT_TYPE eventType, Object* sender, const EventArg& param);
   void OnClear(EVENT_TYPE eventType, Object* sender, const EventArg& param);
@@ -59,6 +55,7 @@ class TapActions {
 
  private:
   std::vector<Action> enrolled_;
+  EventListeners listeners_;
 };
 
 }  // namespace cutline::testing

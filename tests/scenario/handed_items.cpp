@@ -1,18 +1,11 @@
 #include "handed_items.h"
 
 #include "content/item.h"
-#include "core/event_manager.h"
 
 namespace cutline::testing {
 
 HandedItems::HandedItems() {
-  EventManager::getInstance().on(EVENT_TYPE::ON_ITEM_INTERACTION,
-                                 onEvent::Bind<&HandedItems::OnItem>(this));
-}
-
-HandedItems::~HandedItems() {
-  EventManager::getInstance().off(EVENT_TYPE::ON_ITEM_INTERACTION,
-                                  onEvent::Bind<&HandedItems::OnItem>(this));
+  listeners_.On(EVENT_TYPE::ON_ITEM_INTERACTION, onEvent::Bind<&HandedItems::OnItem>(this));
 }
 
 void HandedItems::OnItem(EVENT_TYPE, Object*, const EventArg& param) {

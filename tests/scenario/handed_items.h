@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/event_arg.h"
+#include "core/event_listeners.h"
 #include "core/event_type.h"
 
 namespace cutline {
@@ -17,13 +18,13 @@ namespace cutline::testing {
 class HandedItems {
  public:
   HandedItems();
-  ~HandedItems();
-  HandedItems(const HandedItems&) = delete;
-  HandedItems& operator=(const HandedItems&) = delete;
 
   void OnItem(EVENT_TYPE eventType, Object* sender, const EventArg& param);
 
   std::vector<int> items;
+
+ private:
+  EventListeners listeners_;
 };
 
 }  // namespace cutline::testing

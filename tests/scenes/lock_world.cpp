@@ -1,6 +1,5 @@
 #include "lock_world.h"
 
-#include "core/event_manager.h"
 #include "engine/runtime.h"
 #include "scenes/scenes_components.h"
 
@@ -29,17 +28,8 @@ LockWorld::LockWorld() : ScreenWorld(LockStory()) {
 }
 
 DoorLockHost::DoorLockHost(Node& lock) : lock_(lock) {
-  EventManager::getInstance().on(EVENT_TYPE::SHOW_DOOR_LOCK,
-                                 onEvent::Bind<&DoorLockHost::OnShow>(this));
-  EventManager::getInstance().on(EVENT_TYPE::HIDE_DOOR_LOCK,
-                                 onEvent::Bind<&DoorLockHost::OnHide>(this));
-}
-
-DoorLockHost::~DoorLockHost() {
-  EventManager::getInstance().off(EVENT_TYPE::SHOW_DOOR_LOCK,
-                                  onEvent::Bind<&DoorLockHost::OnShow>(this));
-  EventManager::getInstance().off(EVENT_TYPE::HIDE_DOOR_LOCK,
-                                  onEvent::Bind<&DoorLockHost::OnHide>(this));
+  listeners_.On(EVENT_TYPE::SHOW_DOOR_LOCK, onEvent::Bind<&DoorLockHost::OnShow>(this));
+  listeners_.On(EVENT_TYPE::HIDE_DOOR_LOCK, onEvent::Bind<&DoorLockHost::OnHide>(this));
 }
 
 }  // namespace cutline::testing

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "engine/node.h"
 #include "platform/random.h"
 #include "screen_world.h"
@@ -37,15 +38,13 @@ class LockWorld : public ScreenWorld {
 class DoorLockHost {
  public:
   explicit DoorLockHost(Node& lock);
-  ~DoorLockHost();
-  DoorLockHost(const DoorLockHost&) = delete;
-  DoorLockHost& operator=(const DoorLockHost&) = delete;
 
   void OnShow(EVENT_TYPE, Object*, const EventArg&) { lock_.SetActive(true); }
   void OnHide(EVENT_TYPE, Object*, const EventArg&) { lock_.SetActive(false); }
 
  private:
   Node& lock_;
+  EventListeners listeners_;
 };
 
 }  // namespace cutline::testing

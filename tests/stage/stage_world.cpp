@@ -97,17 +97,11 @@ std::optional<Size> StageFolder::PictureSize(std::string_view name) const {
 // ---- BusLog ----
 
 void BusLog::Listen(std::initializer_list<EVENT_TYPE> ids) {
-  for (EVENT_TYPE id : ids) {
-    EventManager::getInstance().on(id, onEvent::Bind<&BusLog::OnEvent>(this));
-    ids_.push_back(id);
-  }
+  for (EVENT_TYPE id : ids) listeners_.On(id, onEvent::Bind<&BusLog::OnEvent>(this));
 }
 
 void BusLog::Stop() {
-  if (!EventManager::HasInstance()) return;
-  for (EVENT_TYPE id : ids_)
-    EventManager::getInstance().off(id, onEvent::Bind<&BusLog::OnEvent>(this));
-  ids_.clear();
+  listeners_.OffAll();
 }
 
 void BusLog::OnEvent(EVENT_TYPE eventType, Object* sender, const EventArg& param) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_listeners.h"
 #include "core/event_manager.h"
 #include "core/user_data.h"
 #include "engine/runtime.h"
@@ -56,8 +57,8 @@ class BusLog {
   const std::vector<Entry>& entries() const { return entries_; }
 
  private:
-  std::vector<EVENT_TYPE> ids_;
   std::vector<Entry> entries_;
+  EventListeners listeners_;
 };
 
 // A game session (bus and game manager over StageFolder) with the stage's
