@@ -16,9 +16,9 @@ class EvidenceUI;
 
 namespace cutline::testing {
 
-// A game session for screens (see ScreenWorld) holding the evidence window and the
-// evidence button, over an evidence table of its own: every number the
-// window treats apart has a record "Name n" / "Info n" / "Question n?",
+// A game session for screens (see ScreenWorld) holding the evidence window
+// and the evidence button, over an evidence table of its own: every number
+// the window treats apart has a record "Name n" / "Info n" / "Question n?",
 // and numbers below 8 jump to cut 10 + n when presented. The grid has four
 // slots; the session's first frame has run, in chapter index `chapterIndex`.
 class EvidenceWorld : public ScreenWorld {
