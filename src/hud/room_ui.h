@@ -4,22 +4,11 @@
 #include <vector>
 
 #include "core/event_listeners.h"
+#include "core/room.h"
 #include "engine/behaviour.h"
 #include "engine/weak_ref.h"
 
 namespace cutline {
-
-// The rooms of the house map; the saved `lastVisit` holds one of them.
-enum Room : int32_t {
-  KITCHEN = 0,
-  ROOM_SEO = 1,
-  BATHROOM = 2,
-  ROOM_KIM = 3,
-  LIVINGROOM = 4,
-  ROOM_LEE = 5,
-  VERANDA = 6,
-  OUT = 7,
-};
 
 // The floor plan of the house on the map background: one spot per room, the
 // player's marker in the room last visited and three character markers in

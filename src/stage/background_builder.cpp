@@ -6,6 +6,7 @@
 
 #include "content/checked_at.h"
 #include "core/game_manager.h"
+#include "core/room.h"
 #include "engine/image.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
@@ -16,17 +17,6 @@
 namespace cutline {
 
 namespace {
-
-// The rooms of the house map (the saved `lastVisit`).
-enum Room : int {
-  KITCHEN = 0,
-  ROOM_SEO = 1,
-  BATHROOM = 2,
-  ROOM_KIM = 3,
-  LIVINGROOM = 4,
-  ROOM_LEE = 5,
-  VERANDA = 6,
-};
 
 struct RoomBackground {
   int background;
