@@ -57,10 +57,7 @@ T* FindVisible(const Runtime& runtime) {
 bool Reaches(Runtime& runtime, const Node& target, Vec2 at) {
   const Node* hit = runtime.input().Raycast(at);
   if (hit && hit->GetComponent<Cursor>()) return target.GetComponent<ItemAvatar>() != nullptr;
-  for (; hit; hit = hit->parent()) {
-    if (hit == &target) return true;
-  }
-  return false;
+  return runtime.input().Reaches(target, at);
 }
 
 bool OnCanvas(const Runtime& runtime, Vec2 point) {

@@ -50,6 +50,13 @@ void InputRouter::SetFocusedField(InputField* field) {
   focused_ = field;
 }
 
+bool InputRouter::Reaches(const Node& target, Vec2 position) const {
+  for (const Node* hit = Raycast(position); hit; hit = hit->parent()) {
+    if (hit == &target) return true;
+  }
+  return false;
+}
+
 Node* InputRouter::Raycast(Vec2 position) const {
   Node* hit = nullptr;
   WalkVisible(

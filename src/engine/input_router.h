@@ -32,6 +32,9 @@ class InputRouter {
   void Handle(const InputEvent& event);
   // The topmost visible raycast target at a canvas position, or null.
   Node* Raycast(Vec2 position) const;
+  // Whether a press at `position` lands on `target` (or inside it) rather
+  // than on something in front of it.
+  bool Reaches(const Node& target, Vec2 position) const;
 
   InputField* focusedField() const;
   void SetFocusedField(InputField* field);

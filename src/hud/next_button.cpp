@@ -19,9 +19,14 @@ void NextButton::Awake() {
                 onEvent::Bind<&NextButton::OnEnrollTouchEvent>(this));
   listeners_.On(EVENT_TYPE::CLEAR_TOUCH_EVENT, onEvent::Bind<&NextButton::OnClearTouchEvent>(this));
   listeners_.On(EVENT_TYPE::FINISH_TEXT_BOX, onEvent::Bind<&NextButton::OnFinishTextBox>(this));
-  // On the desktop Space and Enter press it too, while it can be seen.
+  // On the desktop Space and Enter press it as a tap on it would: while it
+  // can be seen and nothing lies in front of it (the menu, a popup, the
+  // evidence window, the debug panel).
   runtime().input().onKey.AddListener(*this, [this](const std::string& key) {
-    if ((key == "Space" || key == "Return") && node().visible()) OnTouched();
+    if ((key == "Space" || key == "Return") && node().visible() &&
+        runtime().input().Reaches(node(), node().worldRect().center())) {
+      OnTouched();
+    }
   });
 }
 

@@ -101,7 +101,7 @@ TEST_F(NextButtonTest, NextIsEnrolledOnceAndAnyOtherActionAsOftenAsAsked) {
   EXPECT_EQ(NextCuts(), 1u);
 }
 
-TEST_F(NextButtonTest, SpaceAndEnterPressItWhileItShows) {
+TEST_F(NextButtonTest, SpaceAndEnterPressItWhileItShowsAndNothingLiesInFront) {
   int runs = 0;
   Enroll(Counting(runs));
   world.bus.dispatchEvent(E::FINISH_TEXT_BOX);
@@ -118,6 +118,17 @@ TEST_F(NextButtonTest, SpaceAndEnterPressItWhileItShows) {
   button->node().SetActive(true);
   world.runtime->input().onKey.Invoke("Return");
   EXPECT_EQ(runs, 2);
+  // A window in front (the menu, the debug panel) takes the key as it would a tap.
+  NewCut();
+  Enroll(Counting(runs));
+  world.bus.dispatchEvent(E::FINISH_TEXT_BOX);
+  Node& window = world.Add(R"({"name": "Menu", "rect": {"stretch": true},
+    "components": [{"type": "Image", "alpha": 0.5}]})");
+  world.runtime->input().onKey.Invoke("Space");
+  EXPECT_EQ(runs, 2);
+  window.SetActive(false);
+  world.runtime->input().onKey.Invoke("Space");
+  EXPECT_EQ(runs, 3);
 }
 
 TEST_F(NextButtonTest, WithAnEmptyMeterOnlyNextIsTaken) {
