@@ -6,7 +6,7 @@
 #include "engine/text.h"
 #include "hud/ui_sound.h"
 #include "scenario/pagination.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 
 namespace cutline {
 

@@ -8,7 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "hud/ui_sound.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 #include "stage/item_avatar.h"
 
 namespace cutline {

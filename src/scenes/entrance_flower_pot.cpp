@@ -3,7 +3,7 @@
 #include "engine/image.h"
 #include "engine/layout_reader.h"
 #include "hud/ui_sound.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 
 namespace cutline {
 

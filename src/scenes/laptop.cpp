@@ -9,7 +9,7 @@
 #include "hud/ui_sound.h"
 #include "scenes/laptop_layer.h"
 #include "scenes/laptop_login.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 
 namespace cutline {
 

@@ -16,7 +16,7 @@
 #include "scenes/chat_log.h"
 #include "scenes/laptop_layer.h"
 #include "scenes/laptop_login.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 #include "scenes/tablet_content_figure.h"
 
 namespace cutline {

@@ -1,7 +1,7 @@
 #include "scenes/soy_room_cat.h"
 
 #include "engine/layout_reader.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 #include "scenes/switch_element.h"
 
 namespace cutline {

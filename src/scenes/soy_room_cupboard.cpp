@@ -1,7 +1,7 @@
 #include "scenes/soy_room_cupboard.h"
 
 #include "engine/layout_reader.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 #include "stage/item_avatar.h"
 #include "stage/stage_handlers.h"
 

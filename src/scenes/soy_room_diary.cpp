@@ -5,7 +5,7 @@
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "hud/ui_sound.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 
 namespace cutline {
 

@@ -13,6 +13,7 @@
 #include "engine/vertical_layout_group.h"
 #include "hud/ui_sound.h"
 #include "scenes/chat_log.h"
+#include "scenes/scene_story.h"
 #include "scenes/tablet_app.h"
 #include "scenes/tablet_content_figure.h"
 #include "stage/stage_handlers.h"
@@ -278,15 +279,7 @@ void Tablet::OnBack() {
 // ---- contents and items ----
 
 void Tablet::OnItemInteraction(int itemIndex) {
-  const Item* item = GameManager::getInstance().GetTableHandler().GetItemTable().Find(itemIndex);
-  if (item == nullptr) {
-    runtime().LogError(node().path() + ": item " + std::to_string(itemIndex) +
-                       " is not in the item table; nothing handed over");
-    return;
-  }
-  // Content records are read-only for the run; the bus carries them borrowed.
-  EventManager::getInstance().dispatchEvent(EVENT_TYPE::ON_ITEM_INTERACTION, this,
-                                            Borrow(const_cast<Item*>(item)));
+  HandOverItem(*this, itemIndex);
 }
 
 void Tablet::OnSearchTouched() {

@@ -6,7 +6,7 @@
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "platform/random.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 #include "scenes/testament_board.h"
 #include "scenes/testament_texture.h"
 

@@ -1,12 +1,11 @@
 #include "scenes/vending_machine.h"
 
-
 #include "core/chapter_flag.h"
 #include "core/game_manager.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "platform/random.h"
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 #include "stage/item_avatar.h"
 
 namespace cutline {

@@ -9,8 +9,8 @@ namespace cutline {
 
 class Behaviour;
 
-// What the room props ask of the story and tell it: the current cut, the
-// evidence in hand, and the item records they hand to the cut builder.
+// What the interaction scenes ask of the story and tell it: the current cut,
+// the evidence in hand, and the item records they hand to the cut builder.
 
 // The cut of the current chapter the saved progress stands at.
 int32_t CurrentCutIndex();

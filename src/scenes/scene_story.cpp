@@ -1,6 +1,5 @@
-#include "scenes/prop_story.h"
+#include "scenes/scene_story.h"
 
-#include <algorithm>
 #include <string>
 
 #include "content/item.h"
@@ -17,8 +16,7 @@ int32_t CurrentCutIndex() {
 }
 
 bool HoldsEvidence(int32_t number) {
-  const std::vector<int32_t>& evidences = GameManager::getInstance().GetEvidences();
-  return std::find(evidences.begin(), evidences.end(), number) != evidences.end();
+  return GameManager::getInstance().GetLocalDataHandler().GetUserData().hasEvidence(number);
 }
 
 bool HoldsCatDrug() {
