@@ -136,6 +136,11 @@ class Node final : public Trackable {
 
 // ---- templates ----
 
+// Shows or hides a node that a layout may leave out; a missing one ignores it.
+inline void SetActive(const WeakRef<Node>& node, bool active) {
+  if (Node* target = node.get()) target->SetActive(active);
+}
+
 template <class T, class... Args>
 T& Node::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Behaviour, T>, "components derive from Behaviour");

@@ -45,10 +45,6 @@ int ChangedPoints(int points, int change) {
                                               std::numeric_limits<int32_t>::max()));
 }
 
-void SetActive(const WeakRef<Node>& node, bool active) {
-  if (Node* target = node.get()) target->SetActive(active);
-}
-
 }  // namespace
 
 TopUI::TopUI()

@@ -87,10 +87,6 @@ void EvidenceUI::OnDestroy() {
 
 // ---- views ----
 
-void EvidenceUI::SetShown(const WeakRef<Node>& part, bool shown) {
-  if (part) part->SetActive(shown);
-}
-
 void EvidenceUI::SetHead(std::string_view key) {
   if (UIHead) UIHead->SetText(GameManager::getInstance().GetTextByKey(key));
 }
@@ -104,7 +100,7 @@ void EvidenceUI::OnUpdate() {
   if (detail) detail->node().SetActive(false);
   for (const WeakRef<Node>* part :
        {&slots, &closeButton, &confirmButton, &submitButton, &cancelButton}) {
-    SetShown(*part, false);
+    SetActive(*part, false);
   }
   for (EvidenceSlot* slot : slotList) slot->Init();
   const std::vector<int32_t>& evidences = Collection();
@@ -122,7 +118,7 @@ void EvidenceUI::ShowDetail() {
   state_ = STATE::DETAIL;
   OnUpdate();
   if (detail) detail->node().SetActive(true);
-  SetShown(confirmButton, true);
+  SetActive(confirmButton, true);
   SetHead(CollectHead());
   if (detail) detail->Set(selectedIndex);
 }
@@ -131,8 +127,8 @@ void EvidenceUI::ShowConfirm() {
   state_ = STATE::CONFIRM;
   OnUpdate();
   if (detail) detail->node().SetActive(true);
-  SetShown(submitButton, true);
-  SetShown(cancelButton, true);
+  SetActive(submitButton, true);
+  SetActive(cancelButton, true);
   SetHead("UI_EVIDENCE_HEAD_ASK");
   if (detail) detail->Set(selectedIndex);
 }
@@ -178,7 +174,7 @@ void EvidenceUI::OnGetEvidence(EVENT_TYPE, Object*, const EventArg& param) {
   state_ = STATE::GET;
   OnUpdate();
   if (detail) detail->node().SetActive(true);
-  SetShown(confirmButton, true);
+  SetActive(confirmButton, true);
   PlayUiSound("ui_evidence_get3");
   SetHead(GameManager::getInstance().IsSideChapter() ? "UI_EVIDENCE_HEAD_FIND_SIDE"
                                                      : "UI_EVIDENCE_HEAD_FIND_NORMAL");
@@ -194,8 +190,8 @@ void EvidenceUI::OnShowEvidenceList(EVENT_TYPE, Object*, const EventArg&) {
   MoveGrid(kGridBrowsing);
   state_ = STATE::SHOW;
   OnUpdate();
-  SetShown(slots, true);
-  SetShown(closeButton, true);
+  SetActive(slots, true);
+  SetActive(closeButton, true);
   SetHead(CollectHead());
 }
 
@@ -212,7 +208,7 @@ void EvidenceUI::OnShowEvidenceSelect(EVENT_TYPE, Object*, const EventArg& param
   MoveGrid(kGridAsking);
   state_ = STATE::SELECT;
   OnUpdate();
-  SetShown(slots, true);
+  SetActive(slots, true);
   askedIndex_ = *number;
   nowSubmit = GameManager::getInstance().GetTableHandler().GetEvidenceTable().Find(askedIndex_);
   if (nowSubmit == nullptr) {

@@ -67,7 +67,6 @@ class EvidenceUI : public Behaviour {
   // chapter, or one already held.
   static bool IsRefused(int32_t n, const std::vector<int32_t>& evidences);
   void SetHead(std::string_view key);
-  void SetShown(const WeakRef<Node>& part, bool shown);
   void MoveGrid(float y);
 
   STATE state_ = STATE::HIDE;

@@ -6,14 +6,6 @@
 
 namespace cutline {
 
-namespace {
-
-void SetShown(WeakRef<Node>& ref, bool shown) {
-  if (Node* node = ref.get()) node->SetActive(shown);
-}
-
-}  // namespace
-
 void CourierBox::Deserialize(LayoutReader& reader) {
   reader.Read("touchAreaLeft", touchAreaLeft);
   reader.Read("touchAreaRight", touchAreaRight);
@@ -62,9 +54,9 @@ void CourierBox::OnOpenRightBox() {
 
 void CourierBox::Open(WeakRef<Node>& touchArea, std::initializer_list<WeakRef<Node>*> closed,
                       std::initializer_list<WeakRef<Node>*> opened, int item) {
-  SetShown(touchArea, false);
-  for (WeakRef<Node>* flap : closed) SetShown(*flap, false);
-  for (WeakRef<Node>* flap : opened) SetShown(*flap, true);
+  SetActive(touchArea, false);
+  for (WeakRef<Node>* flap : closed) SetActive(*flap, false);
+  for (WeakRef<Node>* flap : opened) SetActive(*flap, true);
   HandOverItem(*this, item);
 }
 

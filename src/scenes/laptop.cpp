@@ -46,12 +46,12 @@ void Laptop::Awake() {
 
 void Laptop::OnShow() {
   node().SetActive(true);
-  ShowLayer(ScreenLock, true);
-  ShowLayer(ScreenSEO, false);
+  SetActive(ScreenLock, true);
+  SetActive(ScreenSEO, false);
   CloseHImages();
-  ShowLayer(Gimage, false);
-  ShowLayer(FolderH, false);
-  ShowLayer(FolderG, false);
+  SetActive(Gimage, false);
+  SetActive(FolderH, false);
+  SetActive(FolderG, false);
   if (passwordInput) passwordInput->Focus();
 }
 
@@ -62,8 +62,8 @@ void Laptop::OnHide() {
 
 void Laptop::OnEnterPassword() {
   if (!CheckPassword(passwordInput.get(), lapTopLoginAnimator.get(), kPassword)) return;
-  ShowLayer(ScreenLock, false);
-  ShowLayer(ScreenSEO, true);
+  SetActive(ScreenLock, false);
+  SetActive(ScreenSEO, true);
 }
 
 void Laptop::OnBack() {
@@ -90,13 +90,13 @@ void Laptop::OpenFolderH() {
   // One folder window at a time.
   if (LayerShown(FolderG)) return;
   PlayUiSound(kClick);
-  ShowLayer(FolderH, true);
+  SetActive(FolderH, true);
 }
 
 void Laptop::OpenFolderG() {
   if (LayerShown(FolderH)) return;
   PlayUiSound(kClick);
-  ShowLayer(FolderG, true);
+  SetActive(FolderG, true);
 }
 
 void Laptop::OpenHImages() {
@@ -105,7 +105,7 @@ void Laptop::OpenHImages() {
 
 void Laptop::OpenGImage() {
   PlayUiSound(kClick);
-  ShowLayer(Gimage, true);
+  SetActive(Gimage, true);
   HandOverItem(*this, kPictureItem);
 }
 
@@ -116,28 +116,28 @@ void Laptop::CloseHImages() {
 }
 
 void Laptop::CloseGImage() {
-  ShowLayer(Gimage, false);
+  SetActive(Gimage, false);
 }
 
 void Laptop::CloseFolderH() {
-  ShowLayer(FolderH, false);
+  SetActive(FolderH, false);
 }
 
 void Laptop::CloseFolderG() {
-  ShowLayer(FolderG, false);
+  SetActive(FolderG, false);
 }
 
 Routine Laptop::PlaySlides() {
   for (int n = 0; n < kSlideCount; ++n) {
     PlayUiSound(kSlideClick);
-    if (static_cast<size_t>(n) < HimagesList.size()) ShowLayer(HimagesList[n], true);
+    if (static_cast<size_t>(n) < HimagesList.size()) SetActive(HimagesList[n], true);
     co_await Wait(kSlideSeconds);
   }
   HandOverItem(*this, kSlidesItem);
 }
 
 void Laptop::HideSlides() {
-  for (const WeakRef<Node>& slide : HimagesList) ShowLayer(slide, false);
+  for (const WeakRef<Node>& slide : HimagesList) SetActive(slide, false);
 }
 
 }  // namespace cutline

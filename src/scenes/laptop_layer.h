@@ -6,14 +6,10 @@
 namespace cutline {
 
 // The screens, windows and pages of both laptops are layers a layout may
-// leave out; a missing one counts as hidden and ignores being shown.
+// leave out; a missing one counts as hidden (and SetActive ignores it).
 
 inline bool LayerShown(const WeakRef<Node>& layer) {
   return layer && layer->activeSelf();
-}
-
-inline void ShowLayer(const WeakRef<Node>& layer, bool shown) {
-  if (Node* target = layer.get()) target->SetActive(shown);
 }
 
 }  // namespace cutline

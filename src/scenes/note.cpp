@@ -16,10 +16,6 @@ constexpr int32_t kTornPageItem = 103;
 constexpr int32_t kLastPageItem = 141;
 constexpr const char* kNextTrigger = "next";
 
-void Show(const WeakRef<Node>& widget, bool shown) {
-  if (widget) widget->SetActive(shown);
-}
-
 }  // namespace
 
 void Note::Deserialize(LayoutReader& reader) {
@@ -32,9 +28,9 @@ void Note::Deserialize(LayoutReader& reader) {
 void Note::Open() {
   PlayUiSound("sfx_move_something2");
   page = 0;
-  Show(content, false);
-  Show(torned, false);
-  Show(pagination, false);
+  SetActive(content, false);
+  SetActive(torned, false);
+  SetActive(pagination, false);
 }
 
 void Note::OnTouched() {
@@ -43,15 +39,15 @@ void Note::OnTouched() {
     TurnPage();
     return;
   }
-  Show(pagination, true);
+  SetActive(pagination, true);
   TurnPage();
   if (noteAnim) noteAnim->SetTrigger(kNextTrigger);
 }
 
 void Note::TurnPage() {
   if (page <= kLastPage - 1) page += 2;
-  Show(content, page == kWrittenPage);
-  Show(torned, page == kTornPage);
+  SetActive(content, page == kWrittenPage);
+  SetActive(torned, page == kTornPage);
   switch (page) {
     case kWrittenPage:
       HandOverItem(*this, kWrittenPageItem);

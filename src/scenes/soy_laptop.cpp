@@ -154,7 +154,7 @@ void SoyLaptop::CreateChatLog(int jsonIndex, Node& parent) {
 
 void SoyLaptop::SetState(STATE state) {
   currentState = state;
-  for (int i = 0; i < kStateCount; ++i) ShowLayer(Screen[i], i == static_cast<int>(state));
+  for (int i = 0; i < kStateCount; ++i) SetActive(Screen[i], i == static_cast<int>(state));
   if (state == STATE::LOCK) {
     depth = 0;
     return;
@@ -164,8 +164,8 @@ void SoyLaptop::SetState(STATE state) {
 }
 
 void SoyLaptop::ShowInternetList() {
-  ShowLayer(internetLists, true);
-  ShowLayer(internetDetail, false);
+  SetActive(internetLists, true);
+  SetActive(internetDetail, false);
 }
 
 void SoyLaptop::OnEnterPassword() {
@@ -189,8 +189,8 @@ void SoyLaptop::OnInternetListClicked(bool enterable) {
     HandOverItem(*this, kClosedRowItem);
     return;
   }
-  ShowLayer(internetLists, false);
-  ShowLayer(internetDetail, true);
+  SetActive(internetLists, false);
+  SetActive(internetDetail, true);
   depth = 2;
   scrollFlag = false;
 }
@@ -200,7 +200,7 @@ void SoyLaptop::SetMailView(int viewIndex) {
     runtime().LogError(node().path() + ": no mail view " + std::to_string(viewIndex));
     return;
   }
-  for (int i = 0; i < kMailViewCount; ++i) ShowLayer(mailViewList[i], i == viewIndex);
+  for (int i = 0; i < kMailViewCount; ++i) SetActive(mailViewList[i], i == viewIndex);
   if (Text* heading = mailHeadText.get()) {
     heading->SetText(GameManager::getInstance().GetTableHandler().GetTextByKey(
         "SOY_MAIL_" + std::to_string(viewIndex)));
@@ -213,7 +213,7 @@ void SoyLaptop::ShowMailDetail(int index) {
     runtime().LogError(node().path() + ": no mail page " + std::to_string(index));
     return;
   }
-  ShowLayer(detailBackground, index != -1);
+  SetActive(detailBackground, index != -1);
   for (size_t page = 0; page < mailDetail.size(); ++page) {
     if (TabletContentFigure* figure = mailDetail[page].get()) {
       figure->node().SetActive(static_cast<int>(page) == index);

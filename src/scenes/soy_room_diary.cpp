@@ -18,10 +18,6 @@ constexpr float kDialSpacing = 90.0f;
 constexpr float kDigitHeight = 68.3f;
 constexpr float kStripOffset = -314.7f;
 
-void Show(const WeakRef<Node>& widget, bool shown) {
-  if (widget) widget->SetActive(shown);
-}
-
 }  // namespace
 
 void SoyRoomDiary::Deserialize(LayoutReader& reader) {
@@ -80,14 +76,14 @@ void SoyRoomDiary::MoveDial(size_t index) {
 
 void SoyRoomDiary::CheckPassword() {
   if (password == kCombination) {
-    Show(lockImage, false);
-    Show(lockOffImage, true);
+    SetActive(lockImage, false);
+    SetActive(lockOffImage, true);
     solved = true;
     PlayUiSound("item_switch");
     return;
   }
-  Show(lockImage, true);
-  Show(lockOffImage, false);
+  SetActive(lockImage, true);
+  SetActive(lockOffImage, false);
 }
 
 void SoyRoomDiary::Set(int32_t newState) {
@@ -95,15 +91,15 @@ void SoyRoomDiary::Set(int32_t newState) {
     if (newState != 1) return;
     state = 1;
     ShowPicture(1);
-    Show(lockImage, false);
-    Show(lockOffImage, false);
-    Show(mask, false);
+    SetActive(lockImage, false);
+    SetActive(lockOffImage, false);
+    SetActive(mask, false);
     return;
   }
-  Show(lockImage, true);
-  Show(lockOffImage, false);
+  SetActive(lockImage, true);
+  SetActive(lockOffImage, false);
   ShowPicture(newState);
-  Show(mask, true);
+  SetActive(mask, true);
   state = 0;
 }
 

@@ -36,10 +36,6 @@ const InteractionContentTable& Contents() {
   return GameManager::getInstance().GetTableHandler().GetInteractionContentTable();
 }
 
-void SetActive(const WeakRef<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
 }  // namespace
 
 void Tablet::Deserialize(LayoutReader& reader) {
