@@ -142,7 +142,18 @@ bool GameManager::isTransitionJump(int value) const {
 }
 
 bool GameManager::CheckChapterEnalbed(int i) {
-  return !PlayerPrefs::Store().GetString(std::string(kCaptureKey) + std::to_string(i)).empty();
+  return !PlayerPrefs::Store().GetString(CaptureKey(i)).empty();
+}
+
+std::string GameManager::CaptureKey(int chapterIndex) {
+  return std::string(kCaptureKey) + std::to_string(chapterIndex);
+}
+
+bool GameManager::RestoreSnapshot(std::string_view fileName) {
+  std::optional<UserData> snapshot = LoadJson(fileName);
+  if (!snapshot) return false;
+  localDataHandler.ApplyCatured(std::move(snapshot));
+  return true;
 }
 
 bool GameManager::ChapterPoint::GetChapterFlag(int chapterIndex) {

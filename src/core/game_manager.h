@@ -28,6 +28,8 @@ class GameManager : public Behaviour {
   static constexpr std::string_view kLastSelectPointKey = "last_select_point";
   static constexpr std::string_view kFirstLaunchKey = "key_fl";
   static constexpr int kSideChapterIndex = 5;
+  // The key of the snapshot taken when chapter `chapterIndex` starts.
+  static std::string CaptureKey(int chapterIndex);
 
   // The test of chapter 3's point of no return: both evidence 8 and 9 held.
   struct ChapterPoint {
@@ -59,6 +61,10 @@ class GameManager : public Behaviour {
   // empty. A text that does not decipher or parse throws RecordError naming
   // the key; the stored text is left as it is.
   std::optional<UserData> LoadJson(std::string_view fileName) const;
+  // Puts the snapshot stored under `fileName` into the live progress (its
+  // position, points, evidences and item states); false when there is none.
+  // An unreadable one throws as LoadJson does and changes nothing.
+  bool RestoreSnapshot(std::string_view fileName);
   // Writes the story flags and the live record under `fileName`, in one
   // commit of the store.
   void SaveJson(std::string_view fileName) const;

@@ -132,25 +132,17 @@ void SROptions::ClearData() {
 }
 
 void SROptions::OnChangeUserData(int i) {
-  RestoreSnapshot("OnChangeUserData(" + std::to_string(i) + ")",
-                  std::string(GameManager::kCaptureKey) + std::to_string(i));
+  RestoreSnapshot("OnChangeUserData(" + std::to_string(i) + ")", GameManager::CaptureKey(i));
 }
 
 void SROptions::RestoreSnapshot(std::string_view option, const std::string& key) {
   GameManager* game = Session(option);
   if (!game) return;
-  std::optional<UserData> snapshot;
   try {
-    snapshot = game->LoadJson(key);
+    if (!game->RestoreSnapshot(key)) Refuse(option, "there is no snapshot \"" + key + "\"");
   } catch (const std::exception& error) {
     Refuse(option, error.what());
-    return;
   }
-  if (!snapshot) {
-    Refuse(option, "there is no snapshot \"" + key + "\"");
-    return;
-  }
-  game->GetLocalDataHandler().ApplyCatured(std::move(snapshot));
 }
 
 }  // namespace cutline

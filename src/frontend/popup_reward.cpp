@@ -49,7 +49,7 @@ void PopupReward::OnRewarded() {
   GameManager& game = GameManager::getInstance();
   try {
     // Without that snapshot the record stays as the game over left it.
-    game.GetLocalDataHandler().ApplyCatured(game.LoadJson(GameManager::kLastSelectPointKey));
+    game.RestoreSnapshot(GameManager::kLastSelectPointKey);
   } catch (const std::exception& error) {
     runtime().LogError(std::string("the continue keeps the chapter's start: ") + error.what());
     return;

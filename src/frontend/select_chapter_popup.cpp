@@ -51,10 +51,9 @@ void SelectChapterPopup::Start() {
 
 void SelectChapterPopup::OnStartChapter(int chapterIndex) {
   GameManager& game = GameManager::getInstance();
-  const std::string key = std::string(GameManager::kCaptureKey) + std::to_string(chapterIndex);
   try {
     // Without that snapshot the saved position stands.
-    game.GetLocalDataHandler().ApplyCatured(game.LoadJson(key));
+    game.RestoreSnapshot(GameManager::CaptureKey(chapterIndex));
   } catch (const std::exception& error) {
     runtime().LogError(std::string("chapter select keeps the saved position: ") + error.what());
   }

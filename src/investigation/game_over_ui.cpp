@@ -97,11 +97,9 @@ void GameOverUI::RestoreChapterStart() {
     Record().Erase();
     return;
   }
-  const std::string key =
-      std::string(GameManager::kCaptureKey) + std::to_string(game.ChapterIndex());
   try {
     // Without that snapshot the live progress stays as it is.
-    game.GetLocalDataHandler().ApplyCatured(game.LoadJson(key));
+    game.RestoreSnapshot(GameManager::CaptureKey(game.ChapterIndex()));
   } catch (const std::exception& error) {
     runtime().LogError(std::string("the chapter's start is not restored: ") + error.what());
   }

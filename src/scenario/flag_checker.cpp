@@ -130,7 +130,7 @@ bool FlagChecker::StartChapter(const Flag& flag) {
   game.GetLocalDataHandler().GetUserData().suspicionPoint = UserData::kDefaultSuspicionPoint;
   Dispatch(EVENT_TYPE::UPDATE_SUSPICION);
   game.SetLastVisit(UserData::kDefaultLastVisit);
-  const std::string key = std::string(GameManager::kCaptureKey) + std::to_string(chapterIndex);
+  const std::string key = GameManager::CaptureKey(chapterIndex);
   // The snapshot is taken once: replaying a chapter keeps its first start.
   if (!PlayerPrefs::Store().GetString(key).empty()) return false;
   game.SaveJson(key);

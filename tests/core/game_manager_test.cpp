@@ -189,6 +189,22 @@ TEST_F(GameManagerTest, SaveJsonWritesFlagsAndRecordInOneCommit) {
   EXPECT_FALSE(GameManager::CheckChapterEnalbed(4));
 }
 
+TEST_F(GameManagerTest, ASnapshotIsRestoredOnlyWhenThereIsOneAndItReads) {
+  GameManager& manager = Create();
+  UserData& live = manager.GetLocalDataHandler().GetUserData();
+  live.evidences = {8, 9};
+  manager.SaveJson(GameManager::CaptureKey(3));
+  live.evidences = {1};
+  EXPECT_FALSE(manager.RestoreSnapshot(GameManager::CaptureKey(2)));
+  EXPECT_EQ(live.evidences, (std::vector<int32_t>{1}));
+  EXPECT_TRUE(manager.RestoreSnapshot("capture3"));
+  EXPECT_EQ(live.evidences, (std::vector<int32_t>{8, 9}));
+  store.SetString("last_select_point", "not a record");
+  live.evidences = {1};
+  EXPECT_THROW(manager.RestoreSnapshot("last_select_point"), RecordError);
+  EXPECT_EQ(live.evidences, (std::vector<int32_t>{1}));
+}
+
 struct PauseCase {
   bool splash;
   int chapterIndex;
