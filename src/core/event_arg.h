@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/number_text.h"
 #include "engine/object.h"
 #include "platform/geometry.h"
 
@@ -89,6 +91,19 @@ class EventArg {
   std::shared_ptr<T> Share() const {
     const auto* object = std::get_if<ObjectRef>(&value_);
     return object ? std::dynamic_pointer_cast<T>(*object) : nullptr;
+  }
+
+  // A number that an event carries boxed or as its decimal text (the story
+  // writes numbers as text); none for anything else.
+  std::optional<int32_t> AsNumber() const {
+    if (const int32_t* number = std::get_if<int32_t>(&value_)) return *number;
+    if (const std::string* text = std::get_if<std::string>(&value_)) return ParseInt32(*text);
+    return std::nullopt;
+  }
+  // What it holds, for log lines: a string in quotes, else its kind.
+  std::string Describe() const {
+    if (const std::string* text = std::get_if<std::string>(&value_)) return "\"" + *text + "\"";
+    return std::string(KindName(kind()));
   }
 
   static constexpr std::string_view KindName(Kind kind) {

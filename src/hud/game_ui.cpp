@@ -19,22 +19,6 @@
 
 namespace cutline {
 
-namespace {
-
-// A popup number as an integer or as its text; none for anything else.
-std::optional<int32_t> PopupNumber(const EventArg& param) {
-  if (param.kind() == EventArg::Kind::Int) return param.AsInt();
-  if (param.kind() == EventArg::Kind::String) return ParseInt32(param.AsString());
-  return std::nullopt;
-}
-
-std::string Describe(const EventArg& param) {
-  if (param.kind() == EventArg::Kind::String) return "\"" + param.AsString() + "\"";
-  return std::string(EventArg::KindName(param.kind()));
-}
-
-}  // namespace
-
 void GameUI::Deserialize(LayoutReader& reader) {
   reader.Read("popupTemplate", popupTemplate);
   reader.Read("popups", popups);
@@ -95,9 +79,9 @@ PopupUI* GameUI::CreatePopup(int index) {
 }
 
 void GameUI::OnShowPopup(EVENT_TYPE, Object*, const EventArg& param) {
-  const std::optional<int32_t> index = PopupNumber(param);
+  const std::optional<int32_t> index = param.AsNumber();
   if (!index) {
-    runtime().LogError("SHOW_POPUP with " + Describe(param) + ", not a popup number: ignored");
+    runtime().LogError("SHOW_POPUP with " + param.Describe() + ", not a popup number: ignored");
     return;
   }
   CreatePopup(*index);
@@ -119,9 +103,9 @@ std::string GameUI::MovePopupText(int cutIndex) {
 }
 
 void GameUI::OnShowMovePopup(EVENT_TYPE, Object*, const EventArg& param) {
-  const std::optional<int32_t> cut = PopupNumber(param);
+  const std::optional<int32_t> cut = param.AsNumber();
   if (!cut) {
-    runtime().LogError("SHOW_MOVE_POPUP with " + Describe(param) + ", not a cut: ignored");
+    runtime().LogError("SHOW_MOVE_POPUP with " + param.Describe() + ", not a cut: ignored");
     return;
   }
   std::string text;

@@ -8,7 +8,6 @@
 
 #include "content/evidence.h"
 #include "core/game_manager.h"
-#include "core/number_text.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
@@ -34,18 +33,6 @@ constexpr std::pair<int32_t, int32_t> kReplacements[] = {{32, 19}, {34, 43}, {42
 
 bool Holds(const std::vector<int32_t>& evidences, int32_t n) {
   return std::ranges::find(evidences, n) != evidences.end();
-}
-
-// The evidence number of an event: its text, or a boxed integer.
-std::optional<int32_t> EvidenceNumber(const EventArg& param) {
-  if (param.kind() == EventArg::Kind::Int) return param.AsInt();
-  if (param.kind() == EventArg::Kind::String) return ParseInt32(param.AsString());
-  return std::nullopt;
-}
-
-std::string DescribeArgument(const EventArg& param) {
-  if (param.kind() == EventArg::Kind::String) return "\"" + param.AsString() + "\"";
-  return std::string(EventArg::KindName(param.kind()));
 }
 
 std::vector<int32_t>& Collection() {
@@ -157,9 +144,9 @@ bool EvidenceUI::IsRefused(int32_t n, const std::vector<int32_t>& evidences) {
 }
 
 void EvidenceUI::OnGetEvidence(EVENT_TYPE, Object*, const EventArg& param) {
-  const std::optional<int32_t> number = EvidenceNumber(param);
+  const std::optional<int32_t> number = param.AsNumber();
   if (!number) {
-    runtime().LogError("GET_EVIDENCE with " + DescribeArgument(param) +
+    runtime().LogError("GET_EVIDENCE with " + param.Describe() +
                        ", not an evidence number: ignored");
     return;
   }
@@ -196,9 +183,9 @@ void EvidenceUI::OnShowEvidenceList(EVENT_TYPE, Object*, const EventArg&) {
 }
 
 void EvidenceUI::OnShowEvidenceSelect(EVENT_TYPE, Object*, const EventArg& param) {
-  const std::optional<int32_t> number = EvidenceNumber(param);
+  const std::optional<int32_t> number = param.AsNumber();
   if (!number) {
-    runtime().LogError("SHOW_EVIDENCE_SELECT with " + DescribeArgument(param) +
+    runtime().LogError("SHOW_EVIDENCE_SELECT with " + param.Describe() +
                        ", not an evidence number: no question asked");
     return;
   }

@@ -51,9 +51,7 @@ void DoorLock::OnDoorLockInput(EVENT_TYPE, Object*, const EventArg& param) {
   if (param.kind() != EventArg::Kind::String || !IsDigit(param.AsString())) {
     // Only the ten digit keys type; anything else would never match the code.
     runtime().LogError(node().path() + ": the door lock takes one digit a key, not " +
-                       (param.kind() == EventArg::Kind::String
-                            ? "\"" + param.AsString() + "\""
-                            : std::string(EventArg::KindName(param.kind()))));
+                       param.Describe());
     return;
   }
   Input(param.AsString());

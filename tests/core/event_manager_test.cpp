@@ -235,5 +235,15 @@ TEST(EventArg, KindsAndAccessors) {
   }
 }
 
+TEST(EventArg, NumbersCarriedBoxedOrAsTextAndHowTheyAreLogged) {
+  EXPECT_EQ(EventArg(int32_t{-3}).AsNumber(), -3);
+  EXPECT_EQ(EventArg(std::string("42")).AsNumber(), 42);
+  EXPECT_EQ(EventArg(std::string("4x")).AsNumber(), std::nullopt);
+  EXPECT_EQ(EventArg(true).AsNumber(), std::nullopt);
+  EXPECT_EQ(EventArg().AsNumber(), std::nullopt);
+  EXPECT_EQ(EventArg(std::string("4x")).Describe(), "\"4x\"");
+  EXPECT_EQ(EventArg(int32_t{7}).Describe(), "an integer");
+}
+
 }  // namespace
 }  // namespace cutline
