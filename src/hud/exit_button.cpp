@@ -5,9 +5,9 @@
 
 #include "core/game_manager.h"
 #include "core/utility.h"
+#include "engine/guarded_step.h"
 #include "hud/ui_sound.h"
 #include "scenario/pagination.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

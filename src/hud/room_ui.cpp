@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "engine/guarded_step.h"
 #include "engine/layout_reader.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

@@ -11,12 +11,12 @@
 #include "core/game_manager.h"
 #include "core/utility.h"
 #include "engine/animator.h"
+#include "engine/guarded_step.h"
 #include "engine/layout_reader.h"
 #include "engine/text.h"
 #include "frontend/hint_div_box.h"
 #include "investigation/suspicion_ui.h"
 #include "scenario/pagination.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

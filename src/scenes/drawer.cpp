@@ -1,10 +1,10 @@
 #include "scenes/drawer.h"
 
+#include "engine/guarded_step.h"
 #include "engine/layout_reader.h"
 #include "hud/ui_sound.h"
 #include "scenes/note.h"
 #include "stage/item_avatar.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "engine/animator.h"
+#include "engine/guarded_step.h"
 #include "engine/image.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
@@ -14,7 +15,6 @@
 #include "scenario/cut_builder.h"
 #include "scenario/pagination.h"
 #include "scenes/chat_log.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

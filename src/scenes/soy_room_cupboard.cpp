@@ -1,9 +1,9 @@
 #include "scenes/soy_room_cupboard.h"
 
+#include "engine/guarded_step.h"
 #include "engine/layout_reader.h"
 #include "scenes/scene_story.h"
 #include "stage/item_avatar.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

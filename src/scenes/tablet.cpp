@@ -6,6 +6,7 @@
 #include "content/checked_at.h"
 #include "core/game_manager.h"
 #include "engine/animator.h"
+#include "engine/guarded_step.h"
 #include "engine/image.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
@@ -16,7 +17,6 @@
 #include "scenes/scene_story.h"
 #include "scenes/tablet_app.h"
 #include "scenes/tablet_content_figure.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

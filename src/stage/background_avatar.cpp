@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/guarded_step.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "stage/background_builder.h"
 #include "stage/item_avatar.h"
 #include "stage/screen_metrics.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

@@ -7,12 +7,12 @@
 #include "content/checked_at.h"
 #include "core/game_manager.h"
 #include "core/room.h"
+#include "engine/guarded_step.h"
 #include "engine/image.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "stage/background_avatar.h"
 #include "stage/item_avatar.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

@@ -1,6 +1,6 @@
 #include "stage/binetting.h"
 
-#include "stage/stage_handlers.h"
+#include "engine/guarded_step.h"
 
 namespace cutline {
 

@@ -1,9 +1,9 @@
 #include "stage/camera_controller.h"
 
+#include "engine/guarded_step.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "platform/random.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

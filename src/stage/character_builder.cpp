@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "content/checked_at.h"
+#include "engine/guarded_step.h"
 #include "engine/image.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
 #include "scenario/character_model.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/guarded_step.h"
 #include "engine/hit_area.h"
 #include "engine/image.h"
 #include "engine/layout_reader.h"
@@ -10,7 +11,6 @@
 #include "stage/background_builder.h"
 #include "stage/item_avatar.h"
 #include "stage/screen_metrics.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

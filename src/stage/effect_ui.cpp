@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/checked_at.h"
+#include "engine/guarded_step.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

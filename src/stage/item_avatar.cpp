@@ -2,6 +2,7 @@
 
 #include "content/item.h"
 #include "core/game_manager.h"
+#include "engine/guarded_step.h"
 #include "engine/hit_area.h"
 #include "engine/layout_reader.h"
 #include "engine/runtime.h"
@@ -9,7 +10,6 @@
 #include "scenario/cut_builder.h"
 #include "scenario/pagination.h"
 #include "stage/rules/item_avatar_rules.h"
-#include "stage/stage_handlers.h"
 
 namespace cutline {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/event_manager.h"
 #include "engine/behaviour.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
 
 namespace cutline {
